@@ -1,0 +1,68 @@
+// Benchmarks of the analysis core on a large generated paper.
+#include <benchmark/benchmark.h>
+
+#include "engine/checktable.h"
+#include "engine/prepare.h"
+#include "engine/wordlists.h"
+#include "paper.h"
+
+namespace penrook {
+namespace {
+
+void BM_Prepare(benchmark::State& state) {
+  const Text paper = bench::GeneratePaper(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(cleanthetext(paper));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_Prepare)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+// Every check of the table, alone, in full-run mode on a prepared paper.
+void BM_Check(benchmark::State& state, const CheckInfo* check) {
+  const Text paper = bench::GeneratePaper(static_cast<std::size_t>(state.range(0)));
+  const Text prepared = cleanthetext(paper);
+  for (auto _ : state) {
+    Engine e;
+    e.input = paper;
+    e.workingtext = prepared;
+    check->fn(e);
+    benchmark::DoNotOptimize(e.resultCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+
+// A whole full run without pauses.
+void BM_FullRun(benchmark::State& state) {
+  const Text paper = bench::GeneratePaper(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    Engine e;
+    e.input = paper;
+    e.workingtext = e.cleanthetext();
+    for (const RunStep& step : RunOrder(RunKind::Full)) step.check->fn(e);
+    benchmark::DoNotOptimize(e.resultCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FullRun)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+
+const bool registered = [] {
+  for (const CheckInfo& c : CheckTable()) {
+    if (c.fn == nullptr) continue;
+    benchmark::RegisterBenchmark(("BM_Check/" + std::string(c.name)).c_str(), BM_Check, &c)
+        ->Arg(1 << 18)
+        ->Arg(1 << 20)
+        ->Unit(benchmark::kMillisecond)
+        ->Complexity(benchmark::oN);
+  }
+  return true;
+}();
+
+}  // namespace
+}  // namespace penrook
+
+int main(int argc, char** argv) {
+  penrook::SetResourcesDir(PENROOK_RESOURCES_DIR);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,48 @@
+// Sentence length: every sentence of more than 51 words, with its word count
+// and the number of connective words at which it may wander.
+#include "engine/checks.h"
+#include "engine/steps.h"
+
+namespace penrook {
+
+namespace {
+
+const Text kWanderingWordList = U"which,that,and,because,whether,who,where,what,which,why,but,so,as,since";
+constexpr std::int64_t kWordLimit = 51;
+
+bool HoldsExclusion(TextView piece) {
+  for (TextView mark : {TextView(U"("), TextView(U"\""), TextView(U"\u201D"), TextView(U"?")}) {
+    if (InStr(1, piece, mark) != 0) return true;
+  }
+  return false;
+}
+
+std::int64_t WanderingPoints(const Text& piece, const std::vector<Text>& words) {
+  Text copy = piece;
+  for (const Text& w : words) copy = ReplaceAll(copy, U" " + w + U" ", U" ~ ");
+  return CountOf(copy, U" ~ ");
+}
+
+}  // namespace
+
+void SentenceLength(Engine& e) {
+  BeginCheck(e, U"Sentence Length");
+  const std::vector<Text> words = Split(kWanderingWordList, U",");
+  Text body;
+  std::int64_t n = 0;
+  for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    for (const Text& piece : Pieces(paragraph)) {
+      if (HoldsExclusion(piece) || Len(piece) <= 5) continue;
+      const auto count = static_cast<std::int64_t>(Split(piece, U" ").size());
+      if (count <= kWordLimit) continue;
+      ++n;
+      body += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine + EndOfLine + U"Number of Words = " +
+              Str(count) + EndOfLine + U"Number of POSSIBLE wandering points = " +
+              Str(WanderingPoints(piece, words)) + EndOfLine + EndOfLine;
+    }
+  }
+  body = ProtectedPeriodRestore(body);
+  Deliver(e, IssueHeader(U"Sentence Length"), EndOfLine + EndOfLine, body);
+}
+
+}  // namespace penrook

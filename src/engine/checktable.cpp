@@ -1,0 +1,63 @@
+#include "checktable.h"
+
+#include "checks.h"
+
+namespace penrook {
+
+namespace {
+
+constexpr int kPause = 1300;
+constexpr int kLongPause = 2000;
+
+const std::vector<CheckInfo> kChecks = {
+    // name                   title                      function              full      final
+    {"ParagraphLength",     U"Paragraph Length",       nullptr,              kPause, kPause},
+    {"SentenceLength",      U"Sentence Length",        &SentenceLength,      kPause, kPause},
+    {"DoubleTransitionals", U"Double Transitionals",   nullptr,              kPause, kPause},
+    {"TopicSentence",       U"",                       nullptr,              kPause, kPause},
+    {"PoorlyStructured",    U"Overly-Complex Sentences", nullptr,            kPause, kPause},
+    {"FakeTransitionals",   U"Fake Transitionals",     nullptr,              kPause, kPause},
+    {"LonelyTransitionals", U"Lonely Transitionals",   nullptr,              kPause, kPause},
+    {"SentenceStarter",     U"Sentence Starter",       nullptr,              kPause, kPause},
+    {"WhichVsThat",         U"Which vs That",          nullptr,              kPause, kPause},
+    {"ThisIssue",           U"Unclear 'This' Issue",   nullptr,              kPause, kPause},
+    {"FakeFriend",          U"Fake Friends",           nullptr,              kPause, kPause},
+    {"Contractions",        U"Contractions",           nullptr,              kPause, kPause},
+    {"SymbolsIssues",       U"Symbol Issues",          nullptr,              kPause, kLongPause},
+    {"CounterArgument",     U"Counter Argument",       nullptr,              kPause, kLongPause},
+    {"InclusiveTerms",      U"Inclusive Terms",        nullptr,              kPause, kLongPause},
+    {"MayVsMightHave",      U"May Vs Might Have",      nullptr,              kPause, kLongPause},
+    {"NumbersIssue",        U"Numbers Issue",          nullptr,              kPause, kLongPause},
+    {"ReferencingIssues1",  U"Referencing Issues 1",   nullptr,              kPause, kLongPause},
+    {"ReferencingIssues2",  U"Referencing Issues 2",   nullptr,              kPause, kLongPause},
+    {"ChoppySentences",     U"Choppy Sentences",       nullptr,              kPause, kLongPause},
+    {"Synthesis",           U"Synthesis",              nullptr,              kPause, kLongPause},
+    {"ParagraphEndings",    U"Paragraph Endings",      nullptr,              0,      kNotInRun},
+    // Not part of any run.
+    {"QuestionMarkIssues",  U"",                       nullptr,              kNotInRun, kNotInRun},
+};
+
+}  // namespace
+
+const std::vector<CheckInfo>& CheckTable() { return kChecks; }
+
+const CheckInfo* FindCheck(std::string_view name) {
+  for (const CheckInfo& c : kChecks) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+std::vector<RunStep> RunOrder(RunKind kind) {
+  std::vector<RunStep> steps;
+  for (const CheckInfo& c : kChecks) {
+    const int pause = kind == RunKind::Full ? c.fullRunPauseMs : c.finalRunPauseMs;
+    if (pause == kNotInRun || c.fn == nullptr) continue;
+    steps.push_back({&c, pause});
+  }
+  return steps;
+}
+
+TextView EndSignal(RunKind kind) { return kind == RunKind::Full ? U"Paragraph Endings" : U"Synthesis"; }
+
+}  // namespace penrook

@@ -1,0 +1,49 @@
+#include "steps.h"
+
+namespace penrook {
+
+std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
+
+std::vector<Text> Pieces(TextView paragraph) { return Split(paragraph, U". "); }
+
+void SpacedPeriodCollapse(Engine& e) {
+  if (InStr(1, e.workingtext, U"  . ") != 0) e.workingtext = ReplaceAll(e.workingtext, U"  . ", U" . ");
+}
+
+bool TrailingPeriodStrip(Text& piece) {
+  if (piece.empty() || piece.back() != U'.') return false;
+  piece.pop_back();
+  return true;
+}
+
+Text NumberedEntry(std::int64_t n, TextView sentence) {
+  return Str(n) + U". " + Text(sentence) + U"." + EndOfLine + EndOfLine;
+}
+
+bool FirstSentenceHasMark(TextView firstPiece) {
+  for (char32_t mark : kFirstSentenceMarks) {
+    if (firstPiece.find(mark) != TextView::npos) return true;
+  }
+  return false;
+}
+
+Text CollapseLineEndRuns(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  std::size_t run = 0;
+  for (char32_t c : text) {
+    if (c == kLineEnd) {
+      if (++run <= 4) out.push_back(c);
+    } else {
+      run = 0;
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+Text ProtectedPeriodRestore(TextView findings) { return ReplaceAll(findings, U"..| ", U". "); }
+
+Text MarkRemoval(TextView findings) { return ReplaceAll(findings, U"~", U""); }
+
+}  // namespace penrook

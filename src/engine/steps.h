@@ -1,0 +1,45 @@
+// Small steps that the checks share: reading paragraphs and sentence pieces,
+// the edits and trims they make, the numbered sentence list, and the clean-up
+// of their findings before delivery.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine.h"
+#include "text.h"
+
+namespace penrook {
+
+// The paragraph array: workingtext split on one line end, so an empty element
+// lies between two paragraphs.
+std::vector<Text> Paragraphs(TextView text);
+// The sentence pieces of a paragraph: split on ". ".
+std::vector<Text> Pieces(TextView paragraph);
+
+// "  . " becomes " . " in workingtext, one pass.
+void SpacedPeriodCollapse(Engine& e);
+
+// Removes one final "." from a piece; true when it did.
+bool TrailingPeriodStrip(Text& piece);
+
+// One entry of the numbered sentence list: n + ". " + s + "." + two line ends.
+Text NumberedEntry(std::int64_t n, TextView sentence);
+
+// The nine marks that stop a check at a paragraph's first sentence.
+inline constexpr std::array<char32_t, 9> kFirstSentenceMarks = {U'\u201C', U'\u201D', U'(', U')', U'[',
+                                                                U']',      U'?',      U';', U':'};
+// True when the first piece holds any of the nine marks.
+bool FirstSentenceHasMark(TextView firstPiece);
+
+// Every run of five or more line ends becomes four.
+Text CollapseLineEndRuns(TextView text);
+
+// "..| " becomes ". ".
+Text ProtectedPeriodRestore(TextView findings);
+
+// Every "~" removed.
+Text MarkRemoval(TextView findings);
+
+}  // namespace penrook
