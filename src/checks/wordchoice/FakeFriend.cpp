@@ -161,30 +161,17 @@ void FakeFriend(Engine& e) {
   std::vector<Text> padded;
   for (const ListedWord& w : words) padded.push_back(w.padded);
 
-  std::vector<Text> elements = Paragraphs(e.workingtext);
-  BlankParagraphsWithout(elements, padded);
-
-  Text body;
-  for (const Text& element : elements) {
-    std::vector<Text> pieces = Pieces(element);
-    if (pieces.size() < 2) continue;
+  const bool withNotes = e.Explanationboolean;
+  Text body = ParagraphReport(e.workingtext, padded, [&](std::int64_t n, const Text& piece, std::size_t i) {
+    const ListedWord& w = words[i];
     Text entries;
-    std::int64_t n = 0;
-    for (Text& piece : pieces) {
-      if (Len(piece) <= 5) continue;
-      for (const ListedWord& w : words) {
-        if (InStr(1, piece, w.padded) == 0) continue;
-        ++n;
-        TrailingPeriodStrip(piece);
-        if (w.padded == U" says ") entries += ExampleEntry(n, w.padded, piece) + notes[kSaysNote] + kTwoLineEnds;
-        for (std::size_t at : w.noteAt) {
-          entries += ExampleEntry(n, w.padded, piece);
-          if (e.Explanationboolean) entries += notes[at] + kTwoLineEnds;
-        }
-      }
+    if (w.padded == U" says ") entries += ExampleEntry(n, w.padded, piece) + notes[kSaysNote] + kTwoLineEnds;
+    for (std::size_t at : w.noteAt) {
+      entries += ExampleEntry(n, w.padded, piece);
+      if (withNotes) entries += notes[at] + kTwoLineEnds;
     }
-    body += ParagraphReportBlock(element, entries);
-  }
+    return entries;
+  });
 
   body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(body)));
   DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd) + body);

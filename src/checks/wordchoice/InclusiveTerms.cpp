@@ -24,26 +24,9 @@ void InclusiveTermsWithList(Engine& e, const Text& inclusiveTermText) {
   // The terms exactly as the file spells them, blanks and line ends included;
   // an empty term (two commas in a row, a trailing comma) never matches.
   const std::vector<Text> terms = Split(inclusiveTermText, U",");
-  std::vector<Text> elements = Paragraphs(e.workingtext);
-  BlankParagraphsWithout(elements, terms);
-
-  Text body;
-  for (const Text& element : elements) {
-    std::vector<Text> pieces = Pieces(element);
-    if (pieces.size() < 2) continue;
-    Text entries;
-    std::int64_t n = 0;
-    for (Text& piece : pieces) {
-      if (Len(piece) <= 5) continue;
-      for (const Text& term : terms) {
-        if (InStr(1, piece, term) == 0) continue;
-        ++n;
-        TrailingPeriodStrip(piece);
-        entries += TermEntry(n, piece, term);
-      }
-    }
-    body += ParagraphReportBlock(element, entries);
-  }
+  Text body = ParagraphReport(e.workingtext, terms, [&terms](std::int64_t n, const Text& piece, std::size_t i) {
+    return TermEntry(n, piece, terms[i]);
+  });
 
   body = CollapseLineEndRuns(ProtectedPeriodRestore(body));
   const Text fiveLineEnds(5, kLineEnd);

@@ -27,13 +27,15 @@ struct WordChoiceScanSettings {
 // the whole text, and delivers the list.
 void WordChoiceScan(Engine& e, const WordChoiceScanSettings& settings);
 
-// Blanks every paragraph element in which none of the needles occurs
-// (case-blind); an empty needle never occurs.
-void BlankParagraphsWithout(std::vector<Text>& elements, const std::vector<Text>& needles);
-
-// The report of one paragraph: two line ends, "The Paragraph", two line ends,
-// the paragraph, three line ends, its entries, one line end.
-Text ParagraphReportBlock(TextView paragraph, TextView entries);
+// The paragraph report of fake friends and inclusive terms. Paragraphs in
+// which no needle occurs (case-blind; an empty needle never occurs) are
+// blanked; every other paragraph of two or more sentence pieces is reported
+// whole, followed by its entries: for each piece longer than five characters
+// and each needle found in it, in needle order, the entry that entry() makes
+// of the number (from 1 in each paragraph), the piece and the needle's index.
+// A piece ending in a period loses that period before its entry.
+using ReportEntry = std::function<Text(std::int64_t n, const Text& piece, std::size_t needle)>;
+Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry);
 
 // Delivery of a paragraph report: in single-check mode the pane gets paneText
 // (shown through the display form) or, for an empty body, the no-findings

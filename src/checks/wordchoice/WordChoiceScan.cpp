@@ -45,22 +45,46 @@ void WordChoiceScan(Engine& e, const WordChoiceScanSettings& s) {
   Deliver(e, IssueHeader(s.heading), kTwoLineEnds, body);
 }
 
-void BlankParagraphsWithout(std::vector<Text>& elements, const std::vector<Text>& needles) {
-  for (Text& element : elements) {
-    bool present = false;
-    for (const Text& needle : needles) {
-      if (InStr(1, element, needle) > 0) {
-        present = true;
-        break;
-      }
-    }
-    if (!present) element.clear();
-  }
-}
+namespace {
 
+// The report of one paragraph: two line ends, "The Paragraph", two line ends,
+// the paragraph, three line ends, its entries, one line end.
 Text ParagraphReportBlock(TextView paragraph, TextView entries) {
   return kTwoLineEnds + U"The Paragraph" + kTwoLineEnds + Text(paragraph) + kTwoLineEnds + EndOfLine +
          Text(entries) + EndOfLine;
+}
+
+bool HoldsAny(const Text& element, const std::vector<Text>& needles) {
+  for (const Text& needle : needles) {
+    if (InStr(1, element, needle) > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
+  Text body;
+  for (const Text& element : Paragraphs(text)) {
+    // A blanked paragraph splits into fewer than two pieces, as do the
+    // empty elements between paragraphs and every paragraph without ". ".
+    if (!HoldsAny(element, needles)) continue;
+    std::vector<Text> pieces = Pieces(element);
+    if (pieces.size() < 2) continue;
+    Text entries;
+    std::int64_t n = 0;
+    for (Text& piece : pieces) {
+      if (Len(piece) <= 5) continue;
+      for (std::size_t i = 0; i < needles.size(); ++i) {
+        if (InStr(1, piece, needles[i]) == 0) continue;
+        ++n;
+        TrailingPeriodStrip(piece);
+        entries += entry(n, piece, i);
+      }
+    }
+    body += ParagraphReportBlock(element, entries);
+  }
+  return body;
 }
 
 void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, Text paneText) {
