@@ -42,4 +42,13 @@ Text ProtectedPeriodRestore(TextView findings);
 // Every "~" removed.
 Text MarkRemoval(TextView findings);
 
+// The number of period pieces of a paragraph: its pieces when split on ".",
+// empty pieces kept, so a paragraph with k periods has k + 1 of them.
+std::int64_t PeriodPieceCount(TextView paragraph);
+
+// The parenthetical-citation gate of the synthesis and referencing checks:
+// open when the text has at least 1000 blank-separated elements (empty ones
+// included; a line end separates nothing), holds no "[1]" and holds a "(".
+bool ParentheticalCitationGate(TextView text);
+
 }  // namespace penrook
