@@ -52,12 +52,13 @@ std::int64_t PeriodPieceCount(TextView paragraph) {
   return static_cast<std::int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
 }
 
+std::int64_t BlankSeparatedCount(TextView text) {
+  return text.empty() ? 0 : static_cast<std::int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
+}
+
 bool ParentheticalCitationGate(TextView text) {
   constexpr std::int64_t kMinimumElements = 1000;
-  // Split on one blank gives no element for the empty text, else blanks + 1.
-  const std::int64_t elements =
-      text.empty() ? 0 : static_cast<std::int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
-  return elements >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
+  return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
 }
 
 }  // namespace penrook

@@ -9,12 +9,12 @@ namespace penrook {
 namespace {
 
 constexpr std::int64_t kMinimumLength = 100;
-constexpr std::size_t kMinimumWords = 10;
+constexpr std::int64_t kMinimumWords = 10;
 constexpr std::int64_t kMinimumPeriodPieces = 5;
 constexpr std::int64_t kOpeningPeriodPieces = 6;
 
 bool IsSubstantial(TextView p) {
-  return Len(p) >= kMinimumLength && Split(p, U" ").size() >= kMinimumWords &&
+  return Len(p) >= kMinimumLength && BlankSeparatedCount(p) >= kMinimumWords &&
          PeriodPieceCount(p) >= kMinimumPeriodPieces;
 }
 

@@ -97,5 +97,16 @@ TEST(PowerWords, IntroductionComesFirstWhileExplanationsAreOn) {
   EXPECT_EQ(Show(Right(none->text, Len(tail))), Show(tail));
 }
 
+TEST(PowerWords, OddPapers) {
+  Text huge;
+  while (huge.size() < 2'000'000) huge += U"evidence \t ";
+  EXPECT_EQ(Report(huge), kUsedHead + "evidence: 1\n\n\n" + kNotUsedHead +
+                              "Indeed\nMore specifically\nThat is\nAlthough such objections have merit\nreasonable\n"
+                              "suggest\nsuggests\n");
+  EXPECT_EQ(Report(Paper(U"nul" + Text(1, U'\0') + U" indeed \U0001F600 evidence " + Text(1, U'\0'))),
+            kUsedHead + "Indeed: 1\nevidence: 1\n\n\n" + kNotUsedHead +
+                "More specifically\nThat is\nAlthough such objections have merit\nreasonable\nsuggest\nsuggests\n");
+}
+
 }  // namespace
 }  // namespace penrook
