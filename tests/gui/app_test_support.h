@@ -5,9 +5,14 @@
 #include <QTest>
 #include <QWidget>
 
+#include <ostream>
+
 #include "app/commands.h"
 #include "app/hooks.h"
 #include "app/messagebox.h"
+
+// Failure messages show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace penrook::testing {
 
@@ -63,7 +68,6 @@ class CapturedMessages {
 // Shows the window and waits until it is the active window.
 inline bool BringToFront(QWidget* window) {
   window->show();
-  window->raise();
   window->activateWindow();
   return QTest::qWaitForWindowActive(window);
 }
