@@ -14,6 +14,7 @@ namespace penrook {
 namespace {
 
 constexpr char kIndexProperty[] = "menuIndex";
+const QString kEditMenu = QStringLiteral("EditMenu");
 
 QPointer<MainMenuBar> gMenuBar;
 
@@ -29,9 +30,9 @@ void SetIndex(QAction* action, int index) {
   if (index != kNoIndex) action->setProperty(kIndexProperty, index);
 }
 
-// Edit-menu items are enabled while they would act on the focused text area;
-// once the menu closes every item is enabled again, so that their shortcuts
-// reach whichever editor has the focus by then.
+// Edit-menu items (in the bar or a pop-up copy) are enabled while they would
+// act on the focused text area; once the menu closes every item is enabled
+// again, so that their shortcuts reach whichever editor has the focus by then.
 void FollowFocusedEditor(QMenu* editMenu) {
   QObject::connect(editMenu, &QMenu::aboutToShow, editMenu, [editMenu] {
     for (QAction* action : editMenu->actions()) {
@@ -53,7 +54,7 @@ MainMenuBar* MainMenuBar::instance() {
 MainMenuBar::MainMenuBar() {
   setObjectName(QStringLiteral("MainMenuBar"));
   for (const MenuRow& row : MenuRows()) addRow(row);
-  if (QMenu* edit = menu(QStringLiteral("EditMenu"))) FollowFocusedEditor(edit);
+  if (QMenu* edit = menu(kEditMenu)) FollowFocusedEditor(edit);
 }
 
 void MainMenuBar::addRow(const MenuRow& row) {
@@ -124,6 +125,15 @@ QAction* MainMenuBar::item(const QString& name, int index) const {
 }
 
 QMenu* MainMenuBar::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+QMenu* MainMenuBar::copyOf(const QString& name, QWidget* parent) const {
+  QMenu* original = menu(name);
+  if (!original) return nullptr;
+  auto* copy = new QMenu(original->title(), parent);
+  copy->addActions(original->actions());
+  if (name == kEditMenu) FollowFocusedEditor(copy);
+  return copy;
+}
 
 int MenuIndex(const QAction* item) {
   const QVariant index = item->property(kIndexProperty);

@@ -28,6 +28,9 @@ class MainMenuBar : public QMenuBar {
   QAction* item(const QString& name, int index = kNoIndex) const;
   // The menu or submenu of that name; nullptr when there is none.
   QMenu* menu(const QString& name) const;
+  // A pop-up copy of that menu (for a contextual click), holding the menu's
+  // own items, so that they act as they do in the bar. The caller owns it.
+  QMenu* copyOf(const QString& name, QWidget* parent = nullptr) const;
 
  private:
   MainMenuBar();

@@ -60,9 +60,8 @@ class AppEditMenu : public ::testing::TestWithParam<Area> {
   void choose(const char* name) { MainMenuBar::instance()->item(QString::fromUtf8(name))->trigger(); }
   QString text() const { return GetParam().text(area_); }
 
-  // The Edit items that are enabled while the menu is open.
-  QStringList enabledItems() {
-    QMenu* edit = MainMenuBar::instance()->menu(QStringLiteral("EditMenu"));
+  // The Edit items that are enabled while the menu (or a copy) is open.
+  QStringList enabledItems(QMenu* edit = MainMenuBar::instance()->menu(QStringLiteral("EditMenu"))) {
     emit edit->aboutToShow();
     QStringList enabled;
     for (const QAction* action : edit->actions()) {
@@ -111,6 +110,10 @@ TEST_P(AppEditMenu, LeavesAReadOnlyAreaAsItIs) {
 
   choose("EditSelectAll");
   EXPECT_EQ(enabledItems(), QStringList({"EditCopy", "EditSelectAll"}));
+  // The contextual copy of the Edit menu holds the same items and follows the area the same way.
+  std::unique_ptr<QMenu> copy(MainMenuBar::instance()->copyOf(QStringLiteral("EditMenu")));
+  EXPECT_EQ(copy->actions(), MainMenuBar::instance()->menu(QStringLiteral("EditMenu"))->actions());
+  EXPECT_EQ(enabledItems(copy.get()), QStringList({"EditCopy", "EditSelectAll"}));
   choose("EditCut");
   choose("EditClear");
   choose("EditPaste");
