@@ -29,7 +29,7 @@ inline Outcome OutcomeOf(const Engine& e) {
 
 // A check run on the given workingtext: alone (single-check mode) or by a
 // run (full-run mode).
-inline Outcome Run(CheckFn check, TextView workingtext, bool single, bool explanations = true) {
+inline Outcome RunCheck(CheckFn check, TextView workingtext, bool single, bool explanations = true) {
   Engine e;
   e.workingtext = Text(workingtext);
   e.singleMethodCalled = single;
@@ -37,8 +37,8 @@ inline Outcome Run(CheckFn check, TextView workingtext, bool single, bool explan
   check(e);
   return OutcomeOf(e);
 }
-inline Outcome RunSingle(CheckFn check, TextView workingtext) { return Run(check, workingtext, true); }
-inline Outcome RunFull(CheckFn check, TextView workingtext) { return Run(check, workingtext, false); }
+inline Outcome RunSingle(CheckFn check, TextView workingtext) { return RunCheck(check, workingtext, true); }
+inline Outcome RunFull(CheckFn check, TextView workingtext) { return RunCheck(check, workingtext, false); }
 
 // A check run on a paper as a run prepares it.
 inline Outcome RunOnPaper(CheckFn check, TextView paper, bool single) {
