@@ -19,7 +19,7 @@ const Text kFakeTransitionalList =
 const Text kFakeTransitionalNotes[] = {
     U"Hence: A somewhat old term. Use it sparingly; as a rule, do not use it more than once in a paper.",
     U"Moreover: An often misunderstood word. It is not a mere synonym of 'in addition': it adds a further and "
-    U"stronger point to support the one just made. Use it with care and, as a rule, only once in any one paper.",
+    U"stronger point to support the one just made. Use it with care and, as a rule, only once within a paper.",
     U"Also: Not a good transitional to open a sentence with. It belongs in the middle of a sentence, near its "
     U"verb, not at the start.",
     U"For, And, Nor, But, Or, Yet, So: These are connectives. Use them to join two sentences, never to start one.",
