@@ -112,8 +112,8 @@ TEST(FakeTransitionals, ItemsFollowTheListThenThePosition) {
 
 TEST(FakeTransitionals, ReportsParagraphsInTheirRebuiltForm) {
   // The short piece and the two-piece paragraph (a hit all the same) drop
-  // out; the text's
-  // first paragraph keeps its leading blank and numbering starts again.
+  // out; the text's first paragraph keeps its leading blank and numbering
+  // starts again.
   const Text working =
       U" Lead sentence. Ok. And, a point twice.. End here. \n\nA question? Or not. So, two pieces only\n\n"
       U"Lead again. But, another point. ";
