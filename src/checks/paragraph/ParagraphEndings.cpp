@@ -8,12 +8,13 @@ namespace penrook {
 
 namespace {
 
-// A paper counts as long from 1000 blanks on (1001 words split at blanks).
-constexpr std::int64_t kBlankGate = 1000;
+// A paper counts as long when splitting it at its blanks gives more than 1000
+// pieces, that is from 1000 blanks on.
+constexpr std::int64_t kWordGate = 1000;
 
 Text EndingsBody(TextView workingtext) {
   Text body;
-  if (BlankCount(workingtext) < kBlankGate) return body;
+  if (BlankSeparatedCount(workingtext) <= kWordGate) return body;
   const Text twoLineEnds(2, kLineEnd);
   std::int64_t count = 0;
   for (const Text& paragraph : Paragraphs(workingtext)) {
