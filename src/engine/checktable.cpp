@@ -11,13 +11,13 @@ constexpr int kLongPause = 2000;
 
 const std::vector<CheckInfo> kChecks = {
     // name                   title                      function              full      final
-    {"ParagraphLength",     U"Paragraph Length",       nullptr,              kPause, kPause},
+    {"ParagraphLength",     U"Paragraph Length",       &ParagraphLength,     kPause, kPause},
     {"SentenceLength",      U"Sentence Length",        &SentenceLength,      kPause, kPause},
-    {"DoubleTransitionals", U"Double Transitionals",   nullptr,              kPause, kPause},
-    {"TopicSentence",       U"",                       nullptr,              kPause, kPause},
+    {"DoubleTransitionals", U"Double Transitionals",   &DoubleTransitionals, kPause, kPause},
+    {"TopicSentence",       U"",                       &TopicSentence,       kPause, kPause},
     {"PoorlyStructured",    U"Overly-Complex Sentences", nullptr,            kPause, kPause},
-    {"FakeTransitionals",   U"Fake Transitionals",     nullptr,              kPause, kPause},
-    {"LonelyTransitionals", U"Lonely Transitionals",   nullptr,              kPause, kPause},
+    {"FakeTransitionals",   U"Fake Transitionals",     &FakeTransitionals,   kPause, kPause},
+    {"LonelyTransitionals", U"Lonely Transitionals",   &LonelyTransitionals, kPause, kPause},
     {"SentenceStarter",     U"Sentence Starter",       nullptr,              kPause, kPause},
     {"WhichVsThat",         U"Which vs That",          nullptr,              kPause, kPause},
     {"ThisIssue",           U"Unclear 'This' Issue",   nullptr,              kPause, kPause},
@@ -32,7 +32,7 @@ const std::vector<CheckInfo> kChecks = {
     {"ReferencingIssues2",  U"Referencing Issues 2",   &ReferencingIssues2,  kPause, kLongPause},
     {"ChoppySentences",     U"Choppy Sentences",       nullptr,              kPause, kLongPause},
     {"Synthesis",           U"Synthesis",              &Synthesis,           kPause, kLongPause},
-    {"ParagraphEndings",    U"Paragraph Endings",      nullptr,              0,      kNotInRun},
+    {"ParagraphEndings",    U"Paragraph Endings",      &ParagraphEndings,    0,      kNotInRun},
     // Not part of any run.
     {"QuestionMarkIssues",  U"",                       nullptr,              kNotInRun, kNotInRun},
 };

@@ -29,6 +29,27 @@ bool FirstSentenceHasMark(TextView firstPiece) {
   return false;
 }
 
+Text CollapseBlankRuns(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+Text DeleteTabs(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c != U'\t') out.push_back(c);
+  }
+  return out;
+}
+
+std::int64_t BlankCount(TextView text) { return std::count(text.begin(), text.end(), U' '); }
+
 Text CollapseLineEndRuns(TextView text) {
   Text out;
   out.reserve(text.size());

@@ -33,6 +33,14 @@ inline constexpr std::array<char32_t, 9> kFirstSentenceMarks = {U'\u201C', U'\u2
 // True when the first piece holds any of the nine marks.
 bool FirstSentenceHasMark(TextView firstPiece);
 
+// Every run of two or more blanks becomes one blank (what repeating a
+// replace-all of two blanks by one until none is left gives).
+Text CollapseBlankRuns(TextView text);
+// Every tab (character 9) deleted.
+Text DeleteTabs(TextView text);
+// The number of blanks (character 32) in a text.
+std::int64_t BlankCount(TextView text);
+
 // Every run of five or more line ends becomes four.
 Text CollapseLineEndRuns(TextView text);
 
