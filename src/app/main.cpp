@@ -1,11 +1,11 @@
-#include <QApplication>
-#include <QMainWindow>
+#include <QGuiApplication>
+
+#include "app/penrook.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Penrook V22.1");
-  window.resize(1258, 620);
-  window.show();
+  // High-resolution displays: scale by the screen's exact factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  penrook::Penrook app(argc, argv);
+  app.startUp();
   return app.exec();
 }
