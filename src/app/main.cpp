@@ -1,11 +1,9 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "mainwindow/window1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Penrook V22.1");
-  window.resize(1258, 620);
-  window.show();
+  penrook::Window1::instance()->show();
   return app.exec();
 }

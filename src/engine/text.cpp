@@ -62,23 +62,32 @@ bool MatchAtCI(TextView source, std::size_t at, TextView foldedFind) {
 }
 
 // Index (0-based) of the first case-blind match at or after from, npos if none.
-// foldedFind holds the find text already folded.
+// foldedFind holds the find text already folded. The scan jumps between
+// occurrences of one character of the find text that has no other case (a
+// punctuation mark rather than a blank where there is one, as blanks are
+// common), and compares the rest around it.
 std::size_t FindCI(TextView source, TextView foldedFind, std::size_t from) {
   const std::size_t n = source.size();
   const std::size_t m = foldedFind.size();
-  if (m == 0 || m > n) return TextView::npos;
-  const char32_t first = foldedFind[0];
-  const bool plainFirst = Caseless(first);
-  for (std::size_t i = from; i + m <= n;) {
-    if (plainFirst) {
-      i = source.find(first, i);
-      if (i == TextView::npos || i + m > n) return TextView::npos;
-    } else if (FoldCase(source[i]) != first) {
-      ++i;
-      continue;
+  if (m == 0 || m > n || from > n - m) return TextView::npos;
+  std::size_t anchor = TextView::npos;
+  for (std::size_t k = 0; k < m; ++k) {
+    if (!Caseless(foldedFind[k])) continue;
+    if (anchor == TextView::npos || (foldedFind[anchor] == U' ' && foldedFind[k] != U' ')) anchor = k;
+    if (foldedFind[anchor] != U' ') break;
+  }
+  if (anchor == TextView::npos) {
+    const char32_t first = foldedFind[0];
+    for (std::size_t i = from; i + m <= n; ++i) {
+      if (FoldCase(source[i]) == first && MatchAtCI(source, i, foldedFind)) return i;
     }
+    return TextView::npos;
+  }
+  const char32_t a = foldedFind[anchor];
+  for (std::size_t j = source.find(a, from + anchor); j != TextView::npos; j = source.find(a, j + 1)) {
+    const std::size_t i = j - anchor;
+    if (i + m > n) return TextView::npos;
     if (MatchAtCI(source, i, foldedFind)) return i;
-    ++i;
   }
   return TextView::npos;
 }
@@ -140,6 +149,24 @@ Text ReplaceAll(TextView source, TextView find, TextView replacement) {
   const Text f = Folded(find);
   return ReplaceWith(source, f.size(), replacement, false,
                      [&](std::size_t from) { return FindCI(source, f, from); });
+}
+
+bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& scratch) {
+  const Text f = Folded(find);
+  const TextView source(text);
+  std::size_t hit = FindCI(source, f, 0);
+  if (hit == TextView::npos) return false;
+  scratch.clear();
+  std::size_t from = 0;
+  while (hit != TextView::npos) {
+    scratch.append(source.substr(from, hit - from));
+    scratch.append(replacement);
+    from = hit + f.size();
+    hit = FindCI(source, f, from);
+  }
+  scratch.append(source.substr(from));
+  text.swap(scratch);
+  return true;
 }
 
 Text Replace(TextView source, TextView find, TextView replacement) {

@@ -37,6 +37,10 @@ std::int64_t InStrB(std::int64_t start, TextView source, TextView find);
 // never searched again.
 Text ReplaceAll(TextView source, TextView find, TextView replacement);
 Text ReplaceAllB(TextView source, TextView find, TextView replacement);
+// ReplaceAll on text itself, built in scratch and swapped in, so that repeated
+// passes over a long text reuse two buffers. Returns false, leaving text
+// untouched, when find does not occur.
+bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& scratch);
 // Only the first occurrence.
 Text Replace(TextView source, TextView find, TextView replacement);
 Text ReplaceB(TextView source, TextView find, TextView replacement);
