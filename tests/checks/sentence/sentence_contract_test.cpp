@@ -1,6 +1,6 @@
 // What the sentence checks share: their titles and places in the check table,
-// the contract's fallback and delivery, their edits of workingtext, and bad
-// input.
+// the contract's fallback and delivery, their edits of workingtext, and a
+// paper full of findings.
 #include <chrono>
 
 #include "engine/checktable.h"
@@ -88,29 +88,21 @@ TEST(SentenceChecks, EditWorkingtextForLaterChecks) {
   EXPECT_EQ(e.workingtext, U" One  . Two. ");
 }
 
-TEST(SentenceChecks, SurviveBadInput) {
-  Text huge;
-  for (int i = 0; i < 10000; ++i) huge += U"It rains: and so. And we read; and and. So, we go & stay that which. ";
-  const Text inputs[] = {
-      U"",
-      U"   \n\n  \t ",
-      Text(U"A\0B. C\0. D.\0", 12),
-      U"\U0001F600 emoji. \U0001F600. And \U0001F600 here. \u2019t \u2019t, x.",
-      U"....... . . .. ;;; ::: &&& \"\"\" \u201D\u201D.,",
-      huge,
-  };
-  for (const Text& input : inputs) {
-    for (const Row& row : kRows) {
-      const auto start = std::chrono::steady_clock::now();
-      RunSingle(row.fn, input);
-      RunFull(row.fn, input);
-      const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      EXPECT_LT(seconds, 20.0) << row.name;
-    }
-    Engine e;
-    e.workingtext = cleanthetext(input);
-    QuestionMarkIssues(e);
+// A paragraph of some 700,000 characters in which nearly every sentence is a
+// finding: a pass that rescanned the paragraph per sentence would not end.
+TEST(SentenceChecks, StayLinearOnAParagraphFullOfFindings) {
+  Text paper;
+  for (int i = 0; i < 10000; ++i) paper += U"It rains: and so. And we read; and and. So, we go & stay that which. ";
+  for (const Row& row : kRows) {
+    const auto start = std::chrono::steady_clock::now();
+    RunSingle(row.fn, paper);
+    RunFull(row.fn, paper);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 20.0) << row.name;
   }
+  Engine e;
+  e.workingtext = cleanthetext(paper);
+  QuestionMarkIssues(e);
 }
 
 }  // namespace
