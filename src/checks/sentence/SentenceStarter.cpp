@@ -83,6 +83,8 @@ void SentenceStarter(Engine& e) {
   Text noteText;
   for (const Text& note : kStarterNotes) noteText += note + EndOfLine;
   const std::vector<Text> noteLines = Split(noteText, EndOfLine);
+  std::vector<std::vector<Text>> notesOf;
+  for (const Text& s : starters) notesOf.push_back(NotesOf(s, noteLines));
   const Text twoLineEnds = EndOfLine + EndOfLine;
 
   // Only paragraphs in which some sentence opens with a starter are read on,
@@ -101,8 +103,8 @@ void SentenceStarter(Engine& e) {
     Text items;
     std::int64_t n = 0;
     if (!line.empty()) {
-      for (const Text& s : starters) {
-        const std::vector<Text> notes = NotesOf(s, noteLines);
+      for (std::size_t i = 0; i < starters.size(); ++i) {
+        const Text& s = starters[i];
         // Sentences that open with the starter and a blank, then those that
         // open with it and a comma, each in text order.
         std::vector<std::int64_t> hits = Hits(line, U". " + s + U" ");
@@ -110,7 +112,7 @@ void SentenceStarter(Engine& e) {
         hits.insert(hits.end(), commaHits.begin(), commaHits.end());
         for (std::int64_t p : hits) {
           const Text sentence = StarterSentence(line, p);
-          for (const Text& note : notes) {
+          for (const Text& note : notesOf[i]) {
             ++n;
             items += Str(n) + U". " + sentence + twoLineEnds;
             if (e.Explanationboolean) items += note + twoLineEnds;
