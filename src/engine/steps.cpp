@@ -1,5 +1,7 @@
 #include "steps.h"
 
+#include <algorithm>
+
 namespace penrook {
 
 std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
@@ -52,5 +54,18 @@ Text CollapseLineEndRuns(TextView text) {
 Text ProtectedPeriodRestore(TextView findings) { return ReplaceAll(findings, U"..| ", U". "); }
 
 Text MarkRemoval(TextView findings) { return ReplaceAll(findings, U"~", U""); }
+
+std::int64_t PeriodPieceCount(TextView paragraph) {
+  return static_cast<std::int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
+}
+
+std::int64_t BlankSeparatedCount(TextView text) {
+  return text.empty() ? 0 : static_cast<std::int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
+}
+
+bool ParentheticalCitationGate(TextView text) {
+  constexpr std::int64_t kMinimumElements = 1000;
+  return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
+}
 
 }  // namespace penrook

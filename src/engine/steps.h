@@ -45,4 +45,17 @@ Text ProtectedPeriodRestore(TextView findings);
 // Every "~" removed.
 Text MarkRemoval(TextView findings);
 
+// The number of period pieces of a paragraph: its pieces when split on ".",
+// empty pieces kept, so a paragraph with k periods has k + 1 of them.
+std::int64_t PeriodPieceCount(TextView paragraph);
+
+// The number of elements of a text split on one blank, empty ones included:
+// the blanks plus one, and none for the empty text. A line end is no blank.
+std::int64_t BlankSeparatedCount(TextView text);
+
+// The parenthetical-citation gate of the synthesis and referencing checks:
+// open when the text has at least 1000 blank-separated elements (empty ones
+// included; a line end separates nothing), holds no "[1]" and holds a "(".
+bool ParentheticalCitationGate(TextView text);
+
 }  // namespace penrook
