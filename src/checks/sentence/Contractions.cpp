@@ -22,7 +22,8 @@ constexpr std::size_t kFewestPieces = 4;
 void Contractions(Engine& e) {
   BeginCheck(e, U"Contractions");
   SpacedPeriodCollapse(e);
-  e.workingtext = ReplaceAll(e.workingtext, U"'", U"\u2019");
+  Text scratch;
+  ReplaceAllInPlace(e.workingtext, U"'", U"\u2019", scratch);
 
   const std::vector<Text> items = Split(kContractionList, U",");
   Text body;

@@ -19,11 +19,12 @@ void QuestionMarkIssues(Engine& e) {
   // No fallback: an unprepared (empty) workingtext gives nothing.
   const Text straight = U"\"";
   const Text curly = U"\u201D";
+  Text scratch;
   for (const Text& punctuation : {Text(U"."), Text(U",")}) {
-    e.workingtext = ReplaceAll(e.workingtext, straight + punctuation, U"~" + straight + punctuation);
+    ReplaceAllInPlace(e.workingtext, straight + punctuation, U"~" + straight + punctuation, scratch);
   }
   for (const Text& punctuation : {Text(U"."), Text(U",")}) {
-    e.workingtext = ReplaceAll(e.workingtext, curly + punctuation, U"~" + kMarkedCurlyQuote + punctuation);
+    ReplaceAllInPlace(e.workingtext, curly + punctuation, U"~" + kMarkedCurlyQuote + punctuation, scratch);
   }
 
   Text body;
