@@ -18,6 +18,13 @@ bool TrailingPeriodStrip(Text& piece) {
   return true;
 }
 
+bool HoldsAny(TextView text, const std::vector<Text>& finds) {
+  for (const Text& find : finds) {
+    if (InStr(1, text, find) != 0) return true;
+  }
+  return false;
+}
+
 Text NumberedEntry(std::int64_t n, TextView sentence) {
   return Str(n) + U". " + Text(sentence) + U"." + EndOfLine + EndOfLine;
 }

@@ -24,6 +24,9 @@ void SpacedPeriodCollapse(Engine& e);
 // Removes one final "." from a piece; true when it did.
 bool TrailingPeriodStrip(Text& piece);
 
+// True when the text holds any of the finds (case-blind).
+bool HoldsAny(TextView text, const std::vector<Text>& finds);
+
 // One entry of the numbered sentence list: n + ". " + s + "." + two line ends.
 Text NumberedEntry(std::int64_t n, TextView sentence);
 
