@@ -54,13 +54,6 @@ Text ParagraphReportBlock(TextView paragraph, TextView entries) {
          Text(entries) + EndOfLine;
 }
 
-bool HoldsAny(const Text& element, const std::vector<Text>& needles) {
-  for (const Text& needle : needles) {
-    if (InStr(1, element, needle) > 0) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
