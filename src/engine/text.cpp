@@ -169,6 +169,67 @@ bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& sc
   return true;
 }
 
+namespace {
+
+// The replacement for one occurrence, with the matched text's letters where
+// the two line up: a smallest edit alignment of the matched text and the
+// replacement (match, change, insert, delete), short texts only.
+Text AlignedReplacement(TextView matched, TextView replacement) {
+  const std::size_t m = matched.size();
+  const std::size_t k = replacement.size();
+  std::vector<std::size_t> cost((m + 1) * (k + 1));
+  auto at = [k](std::size_t i, std::size_t j) { return i * (k + 1) + j; };
+  for (std::size_t i = m + 1; i-- > 0;) {
+    for (std::size_t j = k + 1; j-- > 0;) {
+      if (i == m || j == k) {
+        cost[at(i, j)] = (m - i) + (k - j);
+      } else {
+        const std::size_t same = FoldCase(matched[i]) == FoldCase(replacement[j]) ? 0 : 1;
+        cost[at(i, j)] =
+            std::min({cost[at(i + 1, j + 1)] + same, cost[at(i + 1, j)] + 1, cost[at(i, j + 1)] + 1});
+      }
+    }
+  }
+  Text out;
+  std::size_t i = 0, j = 0;
+  while (j < k) {
+    if (i < m) {
+      const std::size_t same = FoldCase(matched[i]) == FoldCase(replacement[j]) ? 0 : 1;
+      if (cost[at(i, j)] == cost[at(i + 1, j + 1)] + same) {
+        out.push_back(same == 0 ? matched[i] : replacement[j]);
+        ++i;
+        ++j;
+        continue;
+      }
+      if (cost[at(i, j)] == cost[at(i + 1, j)] + 1) {
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(replacement[j++]);
+  }
+  return out;
+}
+
+}  // namespace
+
+Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement) {
+  const Text f = Folded(find);
+  std::size_t hit = FindCI(source, f, 0);
+  if (hit == TextView::npos) return Text(source);
+  Text out;
+  out.reserve(source.size());
+  std::size_t from = 0;
+  while (hit != TextView::npos) {
+    out.append(source.substr(from, hit - from));
+    out.append(AlignedReplacement(source.substr(hit, f.size()), replacement));
+    from = hit + f.size();
+    hit = FindCI(source, f, from);
+  }
+  out.append(source.substr(from));
+  return out;
+}
+
 Text Replace(TextView source, TextView find, TextView replacement) {
   const Text f = Folded(find);
   return ReplaceWith(source, f.size(), replacement, true,

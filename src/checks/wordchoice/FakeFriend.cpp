@@ -146,7 +146,7 @@ Text ExampleEntry(std::int64_t n, TextView padded, TextView piece) {
 }
 
 Text UnprotectPhrases(Text text) {
-  for (const ProtectedPhrase& p : kProtectedPhrases) text = ReplaceAll(text, p.protectedForm, p.plain);
+  for (const ProtectedPhrase& p : kProtectedPhrases) text = ReplaceAllKeepCase(text, p.protectedForm, p.plain);
   return text;
 }
 
@@ -154,7 +154,11 @@ Text UnprotectPhrases(Text text) {
 
 void FakeFriend(Engine& e) {
   BeginCheck(e, U"Fake Friends");
-  for (const ProtectedPhrase& p : kProtectedPhrases) e.workingtext = ReplaceAll(e.workingtext, p.plain, p.protectedForm);
+  // The phrases keep the paper's letters, so the writer's "United States"
+  // comes back as written.
+  for (const ProtectedPhrase& p : kProtectedPhrases) {
+    e.workingtext = ReplaceAllKeepCase(e.workingtext, p.plain, p.protectedForm);
+  }
 
   const std::vector<Text> notes = Split(kFakeFriendNotes, EndOfLine);
   const std::vector<ListedWord> words = ListedWords(notes);

@@ -93,10 +93,9 @@ TEST(FakeFriend, WhatIsFoundAndHowItIsNumbered) {
 }
 
 TEST(FakeFriend, ProtectedPhrasesLeaveWorkingtextAsThePaperHadThem) {
-  const Text text = U" It was due to rain, e.g..| in the united states. It Proves To Be hard. ";
+  const Text text = U" It was due to rain, e.g..| in the United States. It Proves To Be hard. ";
   const auto out = RunOn(FakeFriend, text, false);
-  EXPECT_EQ(ToUtf8(out.workingtext),
-            ToUtf8(U" It was due to rain, e.g..| in the united states. It proves to be hard. "));
+  EXPECT_EQ(ToUtf8(out.workingtext), ToUtf8(text));
   EXPECT_TRUE(out.results.empty());
 }
 

@@ -33,7 +33,7 @@ TEST(WordChoiceRun, LaterChecksSeeTheEditsOfEarlierOnes) {
   // Which vs that took ", which "; unclear "this" marked two; fake friends
   // took its protected phrases out again; may vs might have marked its phrase.
   EXPECT_EQ(ToUtf8(e.workingtext),
-            ToUtf8(U" Screens in the united states today\n\n"
+            ToUtf8(U" Screens in the United States today\n\n"
                    U"The survey ran for a year, was due to end early. ~This shows~ a lot about habits, and ~this "
                    U"might~ change as pupils ~might have~ more time. The chairman said so. \n\n"));
   const std::vector<Text> results = e.results();
