@@ -308,7 +308,8 @@ bool Window1::eventFilter(QObject* watched, QEvent* event) {
 void Window1::closeEvent(QCloseEvent* event) {
   stopRuns();
   QMainWindow::closeEvent(event);
-  QCoreApplication::exit(0);
+  // Quits with exit code 0 once the event loop runs (nothing when it does not).
+  QCoreApplication::quit();
 }
 
 // ---------------------------------------------------------- Panes and pages

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -28,7 +29,7 @@ class WindowTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    delete w;
+    delete w.data();
     SetMessagePresenter(previousPresenter_);
   }
 
@@ -58,7 +59,7 @@ class WindowTest : public ::testing::Test {
     return bold;
   }
 
-  Window1* w = nullptr;
+  QPointer<Window1> w;
   std::vector<QString> messages;
 
  private:

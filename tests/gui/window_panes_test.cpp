@@ -1,6 +1,7 @@
 // The main window's layout, its two pages, the paste placeholder, the input
 // pane's contextual menu and the issue display in the results pane.
 #include <QClipboard>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -56,6 +57,20 @@ TEST_F(WindowTest, OpensWithItsControlsInTheirFirstState) {
   EXPECT_FALSE(w->engine().singleMethodCalled);
   EXPECT_TRUE(w->engine().Explanationboolean);
   EXPECT_FALSE(w->runActive());
+}
+
+TEST_F(WindowTest, ClosingEndsTheWindowAndAFreshOneFollows) {
+  w->engine().workingtext = U" Old. ";
+  EXPECT_TRUE(w->close());
+  Settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
+  // Nested event loops (dialogs, menus) still run after the close.
+  QEventLoop loop;
+  QTimer::singleShot(0, &loop, [&loop] { loop.exit(7); });
+  EXPECT_EQ(loop.exec(), 7);
+  w = Window1::instance();
+  EXPECT_TRUE(w->engine().workingtext.empty());
 }
 
 TEST_F(WindowTest, PanesLieInsideTheWindowAndFollowItsSize) {
