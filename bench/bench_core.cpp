@@ -7,6 +7,7 @@
 #include "paper.h"
 
 namespace penrook {
+void RegisterCheckBenchmarks();
 namespace {
 
 void BM_Prepare(benchmark::State& state) {
@@ -44,7 +45,11 @@ void BM_FullRun(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRun)->Arg(1 << 18)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-const bool registered = [] {
+}  // namespace
+
+// Registered from main: the check table is ready only once static
+// initialisation is over.
+void RegisterCheckBenchmarks() {
   for (const CheckInfo& c : CheckTable()) {
     if (c.fn == nullptr) continue;
     benchmark::RegisterBenchmark(("BM_Check/" + std::string(c.name)).c_str(), BM_Check, &c)
@@ -53,14 +58,13 @@ const bool registered = [] {
         ->Unit(benchmark::kMillisecond)
         ->Complexity(benchmark::oN);
   }
-  return true;
-}();
+}
 
-}  // namespace
 }  // namespace penrook
 
 int main(int argc, char** argv) {
   penrook::SetResourcesDir(PENROOK_RESOURCES_DIR);
+  penrook::RegisterCheckBenchmarks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -17,11 +17,15 @@ using MenuHandler = std::function<bool(int index)>;
 class CommandRegistry {
  public:
   void registerHandler(const QString& itemName, MenuHandler handler) { handlers_.insert(itemName, std::move(handler)); }
+  void unregisterHandler(const QString& itemName) { handlers_.remove(itemName); }
   bool has(const QString& itemName) const { return handlers_.contains(itemName); }
+  // The handler registered under the name; empty when there is none.
+  MenuHandler handler(const QString& itemName) const { return handlers_.value(itemName); }
   // Calls the handler; false when none is registered or it did not handle it.
+  // The handler runs from a copy, so it may replace its own registration.
   bool invoke(const QString& itemName, int index) const {
-    const auto it = handlers_.constFind(itemName);
-    return it != handlers_.constEnd() && (*it)(index);
+    const MenuHandler handler = handlers_.value(itemName);
+    return handler && handler(index);
   }
 
  private:

@@ -1,9 +1,11 @@
-#include <QApplication>
+#include <QGuiApplication>
 
-#include "mainwindow/window1.h"
+#include "app/penrook.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  penrook::Window1::instance()->show();
+  // High-resolution displays: scale by the screen's exact factor.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+  penrook::Penrook app(argc, argv);
+  app.startUp();
   return app.exec();
 }

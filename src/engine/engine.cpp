@@ -4,6 +4,23 @@
 
 namespace penrook {
 
+Engine::Engine(Engine&& other) noexcept { *this = std::move(other); }
+
+Engine& Engine::operator=(Engine&& other) noexcept {
+  if (this == &other) return *this;
+  std::scoped_lock lock(mutex_, other.mutex_);
+  workingtext = std::move(other.workingtext);
+  singleMethodCalled = other.singleMethodCalled;
+  Explanationboolean = other.Explanationboolean;
+  thecleaneduptext = std::move(other.thecleaneduptext);
+  input = std::move(other.input);
+  delivery = std::move(other.delivery);
+  resultsIndex = other.resultsIndex;
+  results_ = std::move(other.results_);
+  currentAlgortihm_ = std::move(other.currentAlgortihm_);
+  return *this;
+}
+
 void Engine::setCurrentAlgortihm(TextView title) {
   std::lock_guard lock(mutex_);
   currentAlgortihm_ = Text(title);

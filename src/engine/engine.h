@@ -31,6 +31,11 @@ struct Delivery {
 
 class Engine {
  public:
+  Engine() = default;
+  // Moving takes the state over; the lock is the new object's own.
+  Engine(Engine&& other) noexcept;
+  Engine& operator=(Engine&& other) noexcept;
+
   // ---- State shared by the checks (touched by the thread running a check).
   Text workingtext;             // the prepared text; empty means not prepared
   bool singleMethodCalled = false;

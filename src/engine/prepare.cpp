@@ -1,5 +1,7 @@
 #include "prepare.h"
 
+#include <vector>
+
 namespace penrook {
 
 const Text kAbbreviationList =
@@ -9,12 +11,6 @@ const Text kAbbreviationList =
     U"U.S.S.R. fig.";
 
 namespace {
-
-// Replaces in place, leaving the text untouched (no copy) when find is absent.
-void ReplaceAllIn(Text& t, TextView find, TextView replacement) {
-  if (InStr(1, t, find) == 0) return;
-  t = ReplaceAll(t, find, replacement);
-}
 
 // Codes 1-8, 11, 12, 14-31 and 127-255 become blanks; a character that folds
 // to one of them (such as U+0178, the capital of U+00FF) goes with it, as a
@@ -27,18 +23,110 @@ bool BlankedCode(char32_t c) {
   return f >= 127 && f <= 255;
 }
 
+// Marks, in one pass, the tokens (the characters between two blanks) that
+// one replacement pass per key, " " + token + " " becoming " " + mark + " ",
+// would mark. Such a pass consumes both blanks of a token it marks, so of a
+// row of equal tokens that share their blanks it marks the first, third, and
+// so on, and leaves the others to any later pass; tokens of other keys are
+// found by their own passes. keyOf gives a token's key, or -1; markOf gives
+// its mark, or nothing, with whether the key's first pass reached it.
+template <typename KeyOf, typename MarkOf>
+void MarkTokens(Text& t, Text& out, KeyOf keyOf, MarkOf markOf) {
+  out.clear();
+  std::size_t copied = 0;
+  int previousKey = -1;
+  bool previousFirst = false;
+  std::size_t previousEnd = Text::npos;
+  std::size_t b = t.find(U' ');
+  while (b != Text::npos) {
+    const std::size_t e = t.find(U' ', b + 1);
+    if (e == Text::npos) break;
+    const TextView token(t.data() + b + 1, e - b - 1);
+    const int key = token.empty() ? -1 : keyOf(token);
+    if (key >= 0) {
+      const bool first = !(previousEnd == b && previousKey == key && previousFirst);
+      if (const Text* mark = markOf(key, token, first)) {
+        out.append(t, copied, b + 1 - copied);
+        out += *mark;
+        copied = e;
+      }
+      previousFirst = first;
+      previousEnd = e;
+    }
+    previousKey = key;
+    b = e;
+  }
+  if (copied == 0) return;
+  out.append(t, copied, Text::npos);
+  t.swap(out);
+}
+
+// Abbreviations of the list take their period mark and the list's spelling;
+// a second one of a row that shares a blank stays as it is.
+void MarkAbbreviations(Text& t, Text& scratch) {
+  static const std::vector<Text> entries = Split(kAbbreviationList, U" ");
+  static const std::vector<Text> folded = [] {
+    std::vector<Text> f;
+    for (const Text& w : entries) f.push_back(Lowercase(w));
+    return f;
+  }();
+  static const std::vector<Text> marks = [] {
+    std::vector<Text> m;
+    for (const Text& w : entries) m.push_back(w + U".|");
+    return m;
+  }();
+  auto keyOf = [](TextView token) -> int {
+    if (token.size() < 3 || token.size() > 8 || token.back() != U'.') return -1;
+    for (std::size_t k = 0; k < folded.size(); ++k) {
+      if (folded[k].size() == token.size() && EqualsCI(folded[k], token)) return static_cast<int>(k);
+    }
+    return -1;
+  };
+  auto markOf = [](int key, TextView, bool first) -> const Text* { return first ? &marks[key] : nullptr; };
+  MarkTokens(t, scratch, keyOf, markOf);
+}
+
+// Single-letter initials: the capital passes A-Z come first and mark an
+// initial in capitals; the small-letter passes a-z then mark, in small
+// letters, the ones the capital pass skipped because two equal initials
+// shared a blank.
+void MarkInitials(Text& t, Text& scratch) {
+  static const std::vector<Text> capitals = [] {
+    std::vector<Text> m;
+    for (char32_t c = U'A'; c <= U'Z'; ++c) m.push_back(Text(1, c) + U"..|");
+    return m;
+  }();
+  static const std::vector<Text> smalls = [] {
+    std::vector<Text> m;
+    for (char32_t c = U'a'; c <= U'z'; ++c) m.push_back(Text(1, c) + U"..|");
+    return m;
+  }();
+  auto keyOf = [](TextView token) -> int {
+    if (token.size() != 2 || token[1] != U'.') return -1;
+    const char32_t c = FoldCase(token[0]);
+    return (c >= U'a' && c <= U'z') ? static_cast<int>(c - U'a') : -1;
+  };
+  auto markOf = [](int key, TextView, bool first) -> const Text* { return first ? &capitals[key] : &smalls[key]; };
+  MarkTokens(t, scratch, keyOf, markOf);
+}
+
 }  // namespace
 
 Text cleanthetext(TextView paper, Text* afterBasics) {
-  // Line ends normalised, characters blanked, a leading blank added, runs of
-  // blanks merged and runs of line ends made paragraph breaks, in one pass.
-  const Text lines = ReplaceLineEndings(paper, EndOfLine);
+  // Line ends normalised (CR LF, CR and LF each one line end), characters
+  // blanked, a leading blank added, runs of blanks merged and runs of line
+  // ends made paragraph breaks, in one pass.
   Text t;
-  t.reserve(lines.size() + lines.size() / 8 + 2);
+  t.reserve(paper.size() + paper.size() / 8 + 2);
   t.push_back(U' ');
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    char32_t c = lines[i];
-    if (BlankedCode(c)) c = U' ';
+  for (std::size_t i = 0; i < paper.size(); ++i) {
+    char32_t c = paper[i];
+    if (c == U'\r') {
+      if (i + 1 < paper.size() && paper[i + 1] == U'\n') ++i;
+      c = kLineEnd;
+    } else if (BlankedCode(c)) {
+      c = U' ';
+    }
     if (c == U' ') {
       if (t.back() != U' ') t.push_back(c);
     } else if (c == kLineEnd) {
@@ -50,27 +138,26 @@ Text cleanthetext(TextView paper, Text* afterBasics) {
       t.push_back(c);
     }
   }
+  Text scratch;
+  scratch.reserve(t.capacity());
   // A blank merges only with a blank directly before it, so a run of blanks
   // broken by a line end stays apart; a run of line ends merges across nothing
   // else. Both match the repeated pairwise replacements they stand for.
-  ReplaceAllIn(t, U".\n", U". \n");
+  ReplaceAllInPlace(t, U".\n", U". \n", scratch);
   if (afterBasics) *afterBasics = t;
 
   if (!t.empty() && t.back() == U'.') t.push_back(U' ');
 
-  for (const Text& w : Split(kAbbreviationList, U" ")) {
-    ReplaceAllIn(t, U" " + w + U" ", U" " + w + U".| ");
-  }
+  MarkAbbreviations(t, scratch);
 
+  // The remaining passes reuse the scratch buffer.
+  auto ReplaceAllIn = [&scratch](Text& text, TextView find, TextView replacement) {
+    ReplaceAllInPlace(text, find, replacement, scratch);
+  };
   ReplaceAllIn(t, U".\" ", U"._|\". ");
   ReplaceAllIn(t, U".' ", U"._|'. ");
 
-  for (char32_t c = U'A'; c <= U'Z'; ++c) {
-    ReplaceAllIn(t, Text(U" ") + c + U". ", Text(U" ") + c + U"..| ");
-  }
-  for (char32_t c = U'a'; c <= U'z'; ++c) {
-    ReplaceAllIn(t, Text(U" ") + c + U". ", Text(U" ") + c + U"..| ");
-  }
+  MarkInitials(t, scratch);
 
   ReplaceAllIn(t, U".\u201D", U"..\u201D");
   ReplaceAllIn(t, U".'", U"..'");
@@ -97,7 +184,10 @@ Text cleanthetext(TextView paper, Text* afterBasics) {
 
   ReplaceAllIn(t, U"\u061F", U"");
 
-  return Replace(t, U".  ", U". ");
+  // Only the first period followed by two blanks is joined.
+  const std::size_t twoBlanks = t.find(U".  ");
+  if (twoBlanks != Text::npos) t.erase(twoBlanks + 2, 1);
+  return t;
 }
 
 }  // namespace penrook

@@ -1,5 +1,7 @@
 #include "steps.h"
 
+#include <algorithm>
+
 namespace penrook {
 
 std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
@@ -16,6 +18,13 @@ bool TrailingPeriodStrip(Text& piece) {
   return true;
 }
 
+bool HoldsAny(TextView text, const std::vector<Text>& finds) {
+  for (const Text& find : finds) {
+    if (InStr(1, text, find) != 0) return true;
+  }
+  return false;
+}
+
 Text NumberedEntry(std::int64_t n, TextView sentence) {
   return Str(n) + U". " + Text(sentence) + U"." + EndOfLine + EndOfLine;
 }
@@ -26,6 +35,27 @@ bool FirstSentenceHasMark(TextView firstPiece) {
   }
   return false;
 }
+
+Text CollapseBlankRuns(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+Text DeleteTabs(TextView text) {
+  Text out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c != U'\t') out.push_back(c);
+  }
+  return out;
+}
+
+std::int64_t BlankCount(TextView text) { return std::count(text.begin(), text.end(), U' '); }
 
 Text CollapseLineEndRuns(TextView text) {
   Text out;
@@ -45,5 +75,18 @@ Text CollapseLineEndRuns(TextView text) {
 Text ProtectedPeriodRestore(TextView findings) { return ReplaceAll(findings, U"..| ", U". "); }
 
 Text MarkRemoval(TextView findings) { return ReplaceAll(findings, U"~", U""); }
+
+std::int64_t PeriodPieceCount(TextView paragraph) {
+  return static_cast<std::int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
+}
+
+std::int64_t BlankSeparatedCount(TextView text) {
+  return text.empty() ? 0 : static_cast<std::int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
+}
+
+bool ParentheticalCitationGate(TextView text) {
+  constexpr std::int64_t kMinimumElements = 1000;
+  return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
+}
 
 }  // namespace penrook

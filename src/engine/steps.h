@@ -24,6 +24,9 @@ void SpacedPeriodCollapse(Engine& e);
 // Removes one final "." from a piece; true when it did.
 bool TrailingPeriodStrip(Text& piece);
 
+// True when the text holds any of the finds (case-blind).
+bool HoldsAny(TextView text, const std::vector<Text>& finds);
+
 // One entry of the numbered sentence list: n + ". " + s + "." + two line ends.
 Text NumberedEntry(std::int64_t n, TextView sentence);
 
@@ -33,6 +36,14 @@ inline constexpr std::array<char32_t, 9> kFirstSentenceMarks = {U'\u201C', U'\u2
 // True when the first piece holds any of the nine marks.
 bool FirstSentenceHasMark(TextView firstPiece);
 
+// Every run of two or more blanks becomes one blank (what repeating a
+// replace-all of two blanks by one until none is left gives).
+Text CollapseBlankRuns(TextView text);
+// Every tab (character 9) deleted.
+Text DeleteTabs(TextView text);
+// The number of blanks (character 32) in a text.
+std::int64_t BlankCount(TextView text);
+
 // Every run of five or more line ends becomes four.
 Text CollapseLineEndRuns(TextView text);
 
@@ -41,5 +52,18 @@ Text ProtectedPeriodRestore(TextView findings);
 
 // Every "~" removed.
 Text MarkRemoval(TextView findings);
+
+// The number of period pieces of a paragraph: its pieces when split on ".",
+// empty pieces kept, so a paragraph with k periods has k + 1 of them.
+std::int64_t PeriodPieceCount(TextView paragraph);
+
+// The number of elements of a text split on one blank, empty ones included:
+// the blanks plus one, and none for the empty text. A line end is no blank.
+std::int64_t BlankSeparatedCount(TextView text);
+
+// The parenthetical-citation gate of the synthesis and referencing checks:
+// open when the text has at least 1000 blank-separated elements (empty ones
+// included; a line end separates nothing), holds no "[1]" and holds a "(".
+bool ParentheticalCitationGate(TextView text);
 
 }  // namespace penrook

@@ -62,23 +62,32 @@ bool MatchAtCI(TextView source, std::size_t at, TextView foldedFind) {
 }
 
 // Index (0-based) of the first case-blind match at or after from, npos if none.
-// foldedFind holds the find text already folded.
+// foldedFind holds the find text already folded. The scan jumps between
+// occurrences of one character of the find text that has no other case (a
+// punctuation mark rather than a blank where there is one, as blanks are
+// common), and compares the rest around it.
 std::size_t FindCI(TextView source, TextView foldedFind, std::size_t from) {
   const std::size_t n = source.size();
   const std::size_t m = foldedFind.size();
-  if (m == 0 || m > n) return TextView::npos;
-  const char32_t first = foldedFind[0];
-  const bool plainFirst = Caseless(first);
-  for (std::size_t i = from; i + m <= n;) {
-    if (plainFirst) {
-      i = source.find(first, i);
-      if (i == TextView::npos || i + m > n) return TextView::npos;
-    } else if (FoldCase(source[i]) != first) {
-      ++i;
-      continue;
+  if (m == 0 || m > n || from > n - m) return TextView::npos;
+  std::size_t anchor = TextView::npos;
+  for (std::size_t k = 0; k < m; ++k) {
+    if (!Caseless(foldedFind[k])) continue;
+    if (anchor == TextView::npos || (foldedFind[anchor] == U' ' && foldedFind[k] != U' ')) anchor = k;
+    if (foldedFind[anchor] != U' ') break;
+  }
+  if (anchor == TextView::npos) {
+    const char32_t first = foldedFind[0];
+    for (std::size_t i = from; i + m <= n; ++i) {
+      if (FoldCase(source[i]) == first && MatchAtCI(source, i, foldedFind)) return i;
     }
+    return TextView::npos;
+  }
+  const char32_t a = foldedFind[anchor];
+  for (std::size_t j = source.find(a, from + anchor); j != TextView::npos; j = source.find(a, j + 1)) {
+    const std::size_t i = j - anchor;
+    if (i + m > n) return TextView::npos;
     if (MatchAtCI(source, i, foldedFind)) return i;
-    ++i;
   }
   return TextView::npos;
 }
@@ -140,6 +149,85 @@ Text ReplaceAll(TextView source, TextView find, TextView replacement) {
   const Text f = Folded(find);
   return ReplaceWith(source, f.size(), replacement, false,
                      [&](std::size_t from) { return FindCI(source, f, from); });
+}
+
+bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& scratch) {
+  const Text f = Folded(find);
+  const TextView source(text);
+  std::size_t hit = FindCI(source, f, 0);
+  if (hit == TextView::npos) return false;
+  scratch.clear();
+  std::size_t from = 0;
+  while (hit != TextView::npos) {
+    scratch.append(source.substr(from, hit - from));
+    scratch.append(replacement);
+    from = hit + f.size();
+    hit = FindCI(source, f, from);
+  }
+  scratch.append(source.substr(from));
+  text.swap(scratch);
+  return true;
+}
+
+namespace {
+
+// The replacement for one occurrence, with the matched text's letters where
+// the two line up: a smallest edit alignment of the matched text and the
+// replacement (match, change, insert, delete), short texts only.
+Text AlignedReplacement(TextView matched, TextView replacement) {
+  const std::size_t m = matched.size();
+  const std::size_t k = replacement.size();
+  std::vector<std::size_t> cost((m + 1) * (k + 1));
+  auto at = [k](std::size_t i, std::size_t j) { return i * (k + 1) + j; };
+  for (std::size_t i = m + 1; i-- > 0;) {
+    for (std::size_t j = k + 1; j-- > 0;) {
+      if (i == m || j == k) {
+        cost[at(i, j)] = (m - i) + (k - j);
+      } else {
+        const std::size_t same = FoldCase(matched[i]) == FoldCase(replacement[j]) ? 0 : 1;
+        cost[at(i, j)] =
+            std::min({cost[at(i + 1, j + 1)] + same, cost[at(i + 1, j)] + 1, cost[at(i, j + 1)] + 1});
+      }
+    }
+  }
+  Text out;
+  std::size_t i = 0, j = 0;
+  while (j < k) {
+    if (i < m) {
+      const std::size_t same = FoldCase(matched[i]) == FoldCase(replacement[j]) ? 0 : 1;
+      if (cost[at(i, j)] == cost[at(i + 1, j + 1)] + same) {
+        out.push_back(same == 0 ? matched[i] : replacement[j]);
+        ++i;
+        ++j;
+        continue;
+      }
+      if (cost[at(i, j)] == cost[at(i + 1, j)] + 1) {
+        ++i;
+        continue;
+      }
+    }
+    out.push_back(replacement[j++]);
+  }
+  return out;
+}
+
+}  // namespace
+
+Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement) {
+  const Text f = Folded(find);
+  std::size_t hit = FindCI(source, f, 0);
+  if (hit == TextView::npos) return Text(source);
+  Text out;
+  out.reserve(source.size());
+  std::size_t from = 0;
+  while (hit != TextView::npos) {
+    out.append(source.substr(from, hit - from));
+    out.append(AlignedReplacement(source.substr(hit, f.size()), replacement));
+    from = hit + f.size();
+    hit = FindCI(source, f, from);
+  }
+  out.append(source.substr(from));
+  return out;
 }
 
 Text Replace(TextView source, TextView find, TextView replacement) {

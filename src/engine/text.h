@@ -37,6 +37,15 @@ std::int64_t InStrB(std::int64_t start, TextView source, TextView find);
 // never searched again.
 Text ReplaceAll(TextView source, TextView find, TextView replacement);
 Text ReplaceAllB(TextView source, TextView find, TextView replacement);
+// ReplaceAll on text itself, built in scratch and swapped in, so that repeated
+// passes over a long text reuse two buffers. Returns false, leaving text
+// untouched, when find does not occur.
+bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& scratch);
+// ReplaceAll in which every letter of the replacement that stands for a letter
+// of the matched text keeps that letter's case as the text had it: replacing
+// " united states " by " _united_states_ " turns " United States " into
+// " _United_States_ ". Inserted and changed characters are taken as written.
+Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement);
 // Only the first occurrence.
 Text Replace(TextView source, TextView find, TextView replacement);
 Text ReplaceB(TextView source, TextView find, TextView replacement);

@@ -109,3 +109,21 @@ TEST(TextOps, ReplaceAllOverAMegabyteIsLinear) {
 
 }  // namespace
 }  // namespace penrook
+
+namespace penrook {
+namespace {
+
+TEST(TextOps, ReplaceAllKeepCaseKeepsTheMatchedLetters) {
+  EXPECT_EQ(ReplaceAllKeepCase(U"in the United States now", U" united states ", U" _united_states_ "),
+            U"in the _United_States_ now");
+  EXPECT_EQ(ReplaceAllKeepCase(U"in the _United_States_ now", U" _united_states_ ", U" united states "),
+            U"in the United States now");
+  EXPECT_EQ(ReplaceAllKeepCase(U"It Proves To Be hard", U" proves to be ", U" proves_ to_ be_ "),
+            U"It Proves_ To_ Be_ hard");
+  EXPECT_EQ(ReplaceAllKeepCase(U"It Proves_ To_ Be_ hard", U" proves_ to_ be_ ", U" proves to be "),
+            U"It Proves To Be hard");
+  EXPECT_EQ(ReplaceAllKeepCase(U"abc", U"", U"x"), U"abc");
+}
+
+}  // namespace
+}  // namespace penrook

@@ -10,12 +10,8 @@ namespace {
 const Text kWanderingWordList = U"which,that,and,because,whether,who,where,what,which,why,but,so,as,since";
 constexpr std::int64_t kWordLimit = 51;
 
-bool HoldsExclusion(TextView piece) {
-  for (TextView mark : {TextView(U"("), TextView(U"\""), TextView(U"\u201D"), TextView(U"?")}) {
-    if (InStr(1, piece, mark) != 0) return true;
-  }
-  return false;
-}
+// A sentence holding any of these is never reported.
+const std::vector<Text> kExclusions = {U"(", U"\"", U"\u201D", U"?"};
 
 std::int64_t WanderingPoints(const Text& piece, const std::vector<Text>& words) {
   Text copy = piece;
@@ -32,7 +28,7 @@ void SentenceLength(Engine& e) {
   std::int64_t n = 0;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
     for (const Text& piece : Pieces(paragraph)) {
-      if (HoldsExclusion(piece) || Len(piece) <= 5) continue;
+      if (HoldsAny(piece, kExclusions) || Len(piece) <= 5) continue;
       const auto count = static_cast<std::int64_t>(Split(piece, U" ").size());
       if (count <= kWordLimit) continue;
       ++n;

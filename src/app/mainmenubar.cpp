@@ -1,0 +1,148 @@
+#include "mainmenubar.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include "app/dispatch.h"
+#include "app/editcommands.h"
+
+namespace penrook {
+
+namespace {
+
+constexpr char kIndexProperty[] = "menuIndex";
+const QString kEditMenu = QStringLiteral("EditMenu");
+
+QPointer<MainMenuBar> gMenuBar;
+
+// Shortcuts are stored as "Ctrl+" and a letter, some in lower case
+// ("Ctrl+d"); the letter names the key whatever its case.
+QKeySequence ShortcutOf(const char* stored) {
+  QString text = QString::fromUtf8(stored);
+  if (!text.isEmpty()) text.back() = text.back().toUpper();
+  return QKeySequence::fromString(text, QKeySequence::PortableText);
+}
+
+void SetIndex(QAction* action, int index) {
+  if (index != kNoIndex) action->setProperty(kIndexProperty, index);
+}
+
+// Edit-menu items (in the bar or a pop-up copy) are enabled while they would
+// act on the focused text area; once the menu closes every item is enabled
+// again, so that their shortcuts reach whichever editor has the focus by then.
+void FollowFocusedEditor(QMenu* editMenu) {
+  QObject::connect(editMenu, &QMenu::aboutToShow, editMenu, [editMenu] {
+    for (QAction* action : editMenu->actions()) {
+      if (!action->isSeparator()) action->setEnabled(EditCommandAvailable(action->objectName()));
+    }
+  });
+  QObject::connect(editMenu, &QMenu::aboutToHide, editMenu, [editMenu] {
+    for (QAction* action : editMenu->actions()) action->setEnabled(true);
+  });
+}
+
+}  // namespace
+
+MainMenuBar* MainMenuBar::instance() {
+  if (!gMenuBar) gMenuBar = new MainMenuBar();
+  return gMenuBar;
+}
+
+MainMenuBar::MainMenuBar() {
+  setObjectName(QStringLiteral("MainMenuBar"));
+  for (const MenuRow& row : MenuRows()) addRow(row);
+  if (QMenu* edit = menu(kEditMenu)) FollowFocusedEditor(edit);
+}
+
+void MainMenuBar::addRow(const MenuRow& row) {
+  const QString name = QString::fromUtf8(row.name);
+  const QString caption = QString::fromUtf8(row.caption);
+  QMenu* parent = row.parent ? menu(QString::fromUtf8(row.parent)) : nullptr;
+  QWidget* owner = parent ? static_cast<QWidget*>(parent) : this;
+
+  if (row.kind == MenuKind::Menu) {
+    auto* submenu = new QMenu(caption, owner);
+    submenu->setObjectName(name);
+    QAction* action = submenu->menuAction();
+    action->setObjectName(name);
+    SetIndex(action, row.index);
+    action->setVisible(row.visible);
+    if (parent) {
+      parent->addMenu(submenu);
+    } else {
+      addMenu(submenu);
+    }
+    return;
+  }
+
+  auto* action = new QAction(owner);
+  action->setObjectName(name);
+  SetIndex(action, row.index);
+  action->setMenuRole(QAction::NoRole);
+  if (row.kind == MenuKind::Separator) {
+    action->setSeparator(true);  // drawn as a line; its caption "-" is not shown
+  } else {
+    action->setText(caption);
+    action->setShortcut(ShortcutOf(row.shortcut));
+    action->setShortcutContext(row.scope == ShortcutScope::AnyWindow ? Qt::ApplicationShortcut
+                                                                      : Qt::WindowShortcut);
+  }
+  action->setVisible(row.visible);
+  if (parent) parent->addAction(action);
+
+  if (row.kind == MenuKind::Quit) {
+    action->setMenuRole(QAction::QuitRole);
+    connect(action, &QAction::triggered, this, [this] {
+      // Closing the main window stops any run and ends the program.
+      if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+        window->close();
+      } else {
+        QCoreApplication::quit();
+      }
+    });
+  } else if (row.kind == MenuKind::Item) {
+    if (IsEditCommand(name)) {
+      connect(action, &QAction::triggered, this, [name] { RunEditCommand(name); });
+    } else {
+      connect(action, &QAction::triggered, this, [this, name, index = row.index] { chosen(name, index); });
+    }
+  }
+}
+
+void MainMenuBar::chosen(const QString& name, int index) {
+  QWidget* front = QApplication::activeWindow();
+  DispatchMenuCommand(name, index, front ? front : window());
+}
+
+QAction* MainMenuBar::item(const QString& name, int index) const {
+  for (QAction* action : findChildren<QAction*>(name)) {
+    if (MenuIndex(action) == index) return action;
+  }
+  return nullptr;
+}
+
+QMenu* MainMenuBar::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+QMenu* MainMenuBar::copyOf(const QString& name, QWidget* parent) const {
+  QMenu* original = menu(name);
+  if (!original) return nullptr;
+  auto* copy = new QMenu(original->title(), parent);
+  copy->addActions(original->actions());
+  if (name == kEditMenu) FollowFocusedEditor(copy);
+  return copy;
+}
+
+int MenuIndex(const QAction* item) {
+  const QVariant index = item->property(kIndexProperty);
+  return index.isValid() ? index.toInt() : kNoIndex;
+}
+
+void InstallMenuBar(QMainWindow* window) {
+  MainMenuBar* bar = MainMenuBar::instance();
+  if (window->menuWidget() != bar) window->setMenuBar(bar);
+}
+
+}  // namespace penrook

@@ -1,0 +1,62 @@
+// Doubled transitionals: paragraphs in which one transitional opens two
+// sentences, the first time followed by a comma. Each such paragraph of five
+// or more sentence pieces is reported with the repeated transitionals and its
+// sentences, numbered by their place in the paragraph.
+#include "engine/checks.h"
+#include "engine/steps.h"
+
+namespace penrook {
+
+namespace {
+
+// "As a result" stands twice; both are searched and listed.
+const Text kDoubledTransitionalList =
+    U"More specifically,Accordingly,This is because,According,Especially,Finally,In the meantime,So then,"
+    U"Afterward,Afterwards,For example,In this case,In that case,Soon,Also,For instance,Incidentally,"
+    U"Subsequently,As a result,For the most part,Including,Such as,As such,As a result,Furthermore,Lastly,"
+    U"As a rule,Generally,Later,Thereby,As an example,Hence,Likewise,Therefore,Before,Here,Namely,Thus,"
+    U"Besides,However,Next,To begin with,Beyond,In addition,Additionally,Opposite,To summarize,By the way,"
+    U"That is,In brief,Ordinarily,Compared to,Compared with,In comparison,Otherwise,Together,Consequently,"
+    U"In conclusion,Over there,Under,Conversely,In particular,Particularly,Usually,Coupled with,In short,"
+    U"Regularly,Wherefore,On the contrary";
+
+const Text kFoundIntro = U"The repeated transitionals in this paragraph include the following: ";
+
+constexpr std::size_t kPieceMinimum = 5;
+
+// The entries that open a sentence with a comma and open a later sentence
+// again, each after two line ends; empty when there is none.
+Text RepeatedEntries(TextView paragraph, const std::vector<Text>& entries) {
+  Text found;
+  for (const Text& t : entries) {
+    const std::int64_t a = InStr(1, paragraph, U". " + t + U",");
+    if (a != 0 && InStr(a + 1, paragraph, U". " + t) != 0) found += U"\n\n" + t;
+  }
+  return found;
+}
+
+}  // namespace
+
+void DoubleTransitionals(Engine& e) {
+  BeginCheck(e, U"Double Transitionals");
+  SpacedPeriodCollapse(e);
+  const std::vector<Text> entries = Split(kDoubledTransitionalList, U",");
+  Text body;
+  for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    const Text found = RepeatedEntries(paragraph, entries);
+    if (found.empty()) continue;
+    std::vector<Text> pieces = Pieces(paragraph);
+    if (pieces.size() < kPieceMinimum) continue;
+    Text numbered;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      if (Len(pieces[k]) <= 5) continue;
+      TrailingPeriodStrip(pieces[k]);
+      numbered += NumberedEntry(static_cast<std::int64_t>(k) + 1, pieces[k]);
+    }
+    body += IssueHeader(U"Doubled Transitional") + U" \n\n" + kFoundIntro + found + U"\n\n" + numbered + U"\n\n";
+  }
+  body = ProtectedPeriodRestore(body);
+  Deliver(e, U"", U"", body, kNoIssuesIdentified, false);
+}
+
+}  // namespace penrook

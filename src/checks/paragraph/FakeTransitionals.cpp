@@ -1,0 +1,124 @@
+// Fake transitionals: sentences that open with a weak or misused transitional
+// and a comma, listed paragraph by paragraph with the advice note that covers
+// the transitional.
+#include "engine/checks.h"
+#include "engine/steps.h"
+
+namespace penrook {
+
+namespace {
+
+const Text kFakeTransitionalList =
+    U"Hence, To add on, Moreover, Firstly, Secondly, Thirdly, In summary, In sum, Especially, Singularly, "
+    U"So then, Also, Including, Thereby, Besides, To begin with, Beyond, To summarize, By the way, "
+    U"Compared to, Otherwise, Together with, In conclusion, To conclude, Particularly, Coupled with, For, "
+    U"And, Nor, But, Or, Yet, So";
+
+// A note is drawn by an entry whose form with ":" or "," stands in it, so the
+// advice after each head names no entry in either form.
+const Text kFakeTransitionalNotes[] = {
+    U"Hence: A somewhat old term. Use it sparingly; as a rule, do not use it more than once in a paper.",
+    U"Moreover: An often misunderstood word. It is not a mere synonym of 'in addition': it adds a further and "
+    U"stronger point to support the one just made. Use it with care and, as a rule, only once within a paper.",
+    U"Also: Not a good transitional to open a sentence with. It belongs in the middle of a sentence, near its "
+    U"verb, not at the start.",
+    U"For, And, Nor, But, Or, Yet, So: These are connectives. Use them to join two sentences, never to start one.",
+    U"On the contrary: An often misunderstood word. It is not a synonym of 'in contrast' or 'by contrast': it "
+    U"rejects the claim just made and puts its opposite in its place. It is rare in academic writing, so use it "
+    U"with great care and, as a rule, only once in any given paper.",
+    U"Firstly, Secondly, Thirdly etc.: Used in British English; in American English, write 'first', 'second', "
+    U"and so forth.",
+    U"To begin with, In summary, In sum, To summarize, In conclusion, To conclude: Used often in High School, "
+    U"these phrases are uncommon in advanced writing. Your introduction and conclusion, or their headings, show "
+    U"where the paper begins and ends.",
+    U"Especially, Including, Thereby, Besides, Beyond, Compared to, Otherwise, Together with, Particularly, "
+    U"Coupled with. These words are not often used to open a sentence before a comma and rarely make good sense "
+    U"there. Work them into the sentence.",
+    U"So then, By the way: Very 'chatty,' too informal for a paper. Avoid them.",
+};
+
+const Text kBlockOpening = U"The following paragraph has a possible 'Transitional Sentence Starter' issue. ";
+const Text kItemsOpening = U"'Sentence Starter' issues from the paragraph above. ";
+
+bool HasHit(TextView paragraph, const std::vector<Text>& entries) {
+  for (const Text& entry : entries) {
+    if (InStr(1, paragraph, U". " + entry + U", ") != 0) return true;
+  }
+  return false;
+}
+
+// The paragraph from its pieces of more than 5 characters, each closed by
+// ". " after one final period of its own is removed.
+Text RebuiltParagraph(TextView paragraph) {
+  Text rebuilt;
+  for (Text& piece : Pieces(paragraph)) {
+    if (Len(piece) <= 5) continue;
+    TrailingPeriodStrip(piece);
+    rebuilt += piece + U". ";
+  }
+  return rebuilt;
+}
+
+// Hits are numbered per paragraph: by entry in list order, then by position.
+// An entry that draws no note still takes its number.
+Text ParagraphItems(TextView paragraph, const std::vector<Text>& entries) {
+  Text items;
+  std::int64_t n = 0;
+  for (const Text& entry : entries) {
+    const Text hit = U". " + entry + U", ";
+    std::int64_t p = 0;
+    while ((p = InStr(p + 1, paragraph, hit)) != 0) {
+      ++n;
+      // From the entry through the period and blank that close its sentence;
+      // a sentence that no ". " closes is listed to the paragraph's end.
+      const std::int64_t q = InStr(p + 1, paragraph, U". ");
+      const Text listed = q == 0 ? Mid(paragraph, p + 2) : Mid(paragraph, p + 2, q - p);
+      const Text item = Str(n) + U". " + listed + U"\n\n";
+      for (const Text& note : kFakeTransitionalNotes) {
+        if (InStrB(1, note, entry + U":") != 0) items += item + note + U"\n\n";
+        if (InStrB(1, note, entry + U",") != 0) items += item + note + U"\n\n";
+      }
+    }
+  }
+  return items;
+}
+
+}  // namespace
+
+void FakeTransitionals(Engine& e) {
+  e.prepareIfEmpty();
+  e.setCurrentAlgortihm(U"Fake Transitionals");
+  const std::vector<Text> entries = Split(kFakeTransitionalList, U", ");
+  std::vector<Text> paragraphs = Paragraphs(e.workingtext);
+
+  // Pass 1: paragraphs without a hit are blanked.
+  for (Text& paragraph : paragraphs) {
+    if (!HasHit(paragraph, entries)) paragraph.clear();
+  }
+
+  // Pass 2: paragraphs of three or more pieces are rebuilt from their
+  // sentences. When none has that many, the list of pass 1 is kept.
+  Text rebuilt;
+  for (const Text& paragraph : paragraphs) {
+    if (Pieces(paragraph).size() > 2) rebuilt += RebuiltParagraph(paragraph) + Text(3, kLineEnd);
+  }
+  if (!rebuilt.empty()) paragraphs = Paragraphs(rebuilt);
+
+  // Pass 3: the listing.
+  Text body;
+  bool reported = false;
+  for (const Text& paragraph : paragraphs) {
+    Text element = paragraph;
+    if (!element.empty()) {
+      const Text items = ParagraphItems(element, entries);
+      if (!items.empty()) {
+        reported = true;
+        element = kBlockOpening + U"\n\n" + element + U"\n\n" + kItemsOpening + U"\n\n" + items + EndOfLine;
+      }
+    }
+    body += element + EndOfLine;
+  }
+  Deliver(e, IssueHeader(U"Fake Transitionals"), U"\n\n", reported ? body : Text());
+}
+
+}  // namespace penrook

@@ -1,0 +1,55 @@
+// Choppy sentences: short sentences inside a paragraph without a connective
+// word, a comma or a few other marks, reported once the paper holds at least
+// three of them.
+#include "engine/checks.h"
+#include "engine/steps.h"
+
+namespace penrook {
+
+namespace {
+
+// Tokens 0 to 14 are words, searched between blanks; the rest are marks,
+// searched alone (the comma stands twice).
+const Text kChoppyMarkerList =
+    U"also this these that those and but so because which as since yet still already , , ; : ! ? \u201D \u201C ( [";
+constexpr std::size_t kWordTokens = 15;
+
+// A sentence of this many blank-separated elements or more is not choppy.
+constexpr std::size_t kMostElements = 10;
+// Fewer listed sentences than this in the whole paper are no finding.
+constexpr std::int64_t kFewestListed = 3;
+
+// What a piece is searched for: the words between blanks, the marks alone.
+std::vector<Text> SearchForms(const std::vector<Text>& tokens) {
+  std::vector<Text> forms;
+  for (std::size_t i = 0; i < tokens.size(); ++i) forms.push_back(i < kWordTokens ? U" " + tokens[i] + U" " : tokens[i]);
+  return forms;
+}
+
+}  // namespace
+
+void ChoppySentences(Engine& e) {
+  BeginCheck(e, U"Choppy Sentences");
+  const std::vector<Text> markers = SearchForms(Split(kChoppyMarkerList, U" "));
+
+  Text list;
+  std::int64_t n = 1;
+  for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    std::vector<Text> pieces = Pieces(paragraph);
+    // Neither the first sentence nor the last three pieces are read.
+    for (std::size_t j = 1; j + 3 < pieces.size(); ++j) {
+      Text& piece = pieces[j];
+      if (Len(piece) <= 5) continue;
+      TrailingPeriodStrip(piece);
+      if (Split(piece, U" ").size() >= kMostElements || HoldsAny(piece, markers)) continue;
+      list += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine;
+      ++n;
+    }
+  }
+
+  Text body = n - 1 >= kFewestListed ? list + EndOfLine : Text();
+  body = CollapseLineEndRuns(ProtectedPeriodRestore(body));
+  Deliver(e, IssueHeader(U"Choppy Sentences"), EndOfLine + EndOfLine, body);
+}
+
+}  // namespace penrook

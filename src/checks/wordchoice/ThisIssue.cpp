@@ -1,0 +1,241 @@
+// Unclear "this": every sentence in which "this" stands before a verb, or
+// before a word that looks like a plural and is not one of the exception
+// words, so that "this" points at nothing the reader can name. The check marks
+// such a "this" and the word after it with "~" in workingtext; the marks stay
+// there for the later checks.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "WordChoice.h"
+#include "engine/checks.h"
+#include "engine/wordlists.h"
+
+namespace penrook {
+
+namespace {
+
+const Text kThisVerbList =
+    U"is,was,will,won't,shall,shan't,would,wouldn't,should,shouldn't,ought,must,mustn't,may,might,mightn't,"
+    U"can,cannot,can't,could,couldn't,Has,hasn't,needs,needn't,does,doesn't";
+
+// " this " + verb + " " becomes " ~this " + verb + "~ ", for "this" and
+// "This" and each verb exactly as listed.
+void MarkVerbs(Text& text) {
+  for (const Text& verb : Split(kThisVerbList, U",")) {
+    for (const TextView this_ : {TextView(U"this"), TextView(U"This")}) {
+      const Text find = U" " + Text(this_) + U" " + verb + U" ";
+      if (InStrB(1, text, find) == 0) continue;
+      text = ReplaceAllB(text, find, U" ~" + Text(this_) + U" " + verb + U"~ ");
+    }
+  }
+}
+
+// A this-phrase ("this", its blank and the next word) that ends like a
+// plural: in "s", but not in "ss" or "'s".
+bool PluralLooking(TextView phrase) {
+  const std::size_t n = phrase.size();
+  if (n == 0 || FoldCase(phrase[n - 1]) != U's') return false;
+  if (n >= 2 && (FoldCase(phrase[n - 2]) == U's' || phrase[n - 2] == U'\'')) return false;
+  return true;
+}
+
+// The plural marks. For every " this " of the text, in text order, the phrase
+// "this <word>" (the word runs up to the next blank) is marked wherever it
+// occurs when it looks plural and its word is no exception: every case-blind
+// occurrence of it in the whole text, as one replace-all pass, becomes
+// "~" + phrase + "~", written with the capitals of the occurrence that was
+// examined.
+//
+// The pass works on the text with its marks held apart: the characters of the
+// text as they stood before the first plural mark, the number of "~" inserted
+// in front of each of them, and an index of the places where a phrase can
+// occur. Every occurrence of a phrase begins at a "this " of the original
+// characters (a "~" never makes a new one), and a phrase's word is a prefix of
+// the run of characters after that "this " up to the next blank, so the index
+// leads each replacement straight to its candidates instead of to a new pass
+// over the whole text. Every " this " is examined once.
+class PluralMarker {
+ public:
+  PluralMarker(Text text, Text exceptions)
+      : out_(std::move(text)), exceptions_(std::move(exceptions)), n_(out_.size()), tildes_(n_ + 1, 0) {
+    folded_ = out_;
+    for (char32_t& c : folded_) c = FoldCase(c);
+    nextBlank_.assign(n_ + 1, kNone);
+    for (std::size_t i = n_; i-- > 0;) nextBlank_[i] = out_[i] == U' ' ? i : nextBlank_[i + 1];
+    IndexAnchors();
+  }
+
+  Text Run() {
+    for (std::size_t a : anchors_) Examine(a);
+    Text result;
+    result.reserve(n_ + inserted_);
+    for (std::size_t g = 0; g <= n_; ++g) {
+      result.append(tildes_[g], U'~');
+      if (g < n_) result.push_back(out_[g]);
+    }
+    return result;
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // The index key of a word: a hash of its folded characters without any
+  // "~", so a match, which compares "~" with "~" whether the writer typed it
+  // or a mark put it there, is always found under its word's key. Collisions
+  // are harmless: every candidate is compared in full.
+  class WordHash {
+   public:
+    void Add(char32_t folded) {
+      if (folded == U'~') return;
+      h_ = h_ * 0x100000001B3ULL + folded;
+      ++length_;
+    }
+    std::uint64_t Key() const { return h_ ^ (length_ * 0x9E3779B97F4A7C15ULL); }
+
+   private:
+    std::uint64_t h_ = 0;
+    std::uint64_t length_ = 0;
+  };
+
+  bool ThisAt(std::size_t a) const {
+    return a + 5 <= n_ && folded_.compare(a, 5, U"this ") == 0;
+  }
+
+  // Every "this " of the text, and for each the prefixes of its word run that
+  // end in "s" (the only words a mark can have), by hash.
+  void IndexAnchors() {
+    for (std::size_t a = 0; a + 5 <= n_; ++a) {
+      if (folded_[a] != U't' || !ThisAt(a)) continue;
+      anchors_.push_back(a);
+      WordHash hash;
+      for (std::size_t j = a + 5; j < n_; ++j) {
+        if (j > a + 5 && out_[j] == U' ') break;
+        hash.Add(folded_[j]);
+        if (folded_[j] == U's') candidates_[hash.Key()].push_back(a);
+      }
+    }
+  }
+
+  // The text between base positions from and to (exclusive), with the "~"
+  // inserted before each position after from, up to and including to.
+  Text Cut(std::size_t from, std::size_t to) const {
+    Text t;
+    for (std::size_t g = from; g < to; ++g) {
+      if (g > from) t.append(tildes_[g], U'~');
+      t.push_back(out_[g]);
+    }
+    t.append(tildes_[to], U'~');
+    return t;
+  }
+
+  void Examine(std::size_t a) {
+    // Only a " this " of the present text starts a mark: a blank right
+    // before it, and no "~" before or inside "this ".
+    if (a == 0 || out_[a - 1] != U' ') return;
+    for (std::size_t g = a; g <= a + 4; ++g) {
+      if (tildes_[g] != 0) return;
+    }
+    // The word ends before the first blank after its first character (a "~"
+    // in front of the word counts as that character).
+    const std::size_t from = tildes_[a + 5] > 0 ? a + 5 : a + 6;
+    if (from >= n_) return;
+    const std::size_t e = nextBlank_[from];
+    if (e == kNone) return;
+    const Text phrase = Cut(a, e);
+    if (!PluralLooking(phrase)) return;
+    if (IsException(phrase.substr(5))) return;
+    WordHash hash;
+    for (std::size_t k = 5; k < phrase.size(); ++k) hash.Add(FoldCase(phrase[k]));
+    MarkEverywhere(phrase, hash.Key());
+  }
+
+  bool IsException(const Text& word) {
+    const Text key = Lowercase(word);
+    auto it = exceptionCache_.find(key);
+    if (it == exceptionCache_.end()) it = exceptionCache_.emplace(key, InStr(1, exceptions_, word) > 0).first;
+    return it->second;
+  }
+
+  // One replace-all pass of phrase by "~" + phrase + "~", left to right and
+  // without overlap, over the candidates indexed under the phrase's word.
+  void MarkEverywhere(const Text& phrase, std::uint64_t wordKey) {
+    const auto it = candidates_.find(wordKey);
+    if (it == candidates_.end()) return;
+    std::size_t resume = 0;
+    for (std::size_t b : it->second) {
+      if (b < resume) continue;
+      const std::size_t end = MatchAt(phrase, b);
+      if (end == kNone) continue;
+      // The match takes the phrase's capitals; its "~" stay where they are.
+      std::size_t g = b;
+      std::size_t pending = 0;
+      for (char32_t c : phrase) {
+        if (pending > 0) {
+          --pending;
+          continue;
+        }
+        out_[g++] = c;
+        pending = tildes_[g];
+      }
+      ++tildes_[b];
+      ++tildes_[end];
+      inserted_ += 2;
+      resume = end;
+    }
+  }
+
+  // Where a case-blind match of phrase that begins at base position b ends
+  // (the base position after its last character), or kNone.
+  std::size_t MatchAt(const Text& phrase, std::size_t b) const {
+    std::size_t g = b;
+    std::size_t pending = 0;
+    for (char32_t c : phrase) {
+      if (pending > 0) {
+        if (c != U'~') return kNone;
+        --pending;
+        continue;
+      }
+      if (g >= n_ || FoldCase(c) != folded_[g]) return kNone;
+      ++g;
+      pending = tildes_[g];
+    }
+    return g;
+  }
+
+  Text out_;
+  Text folded_;
+  Text exceptions_;
+  std::size_t n_;
+  std::vector<std::uint32_t> tildes_;
+  std::vector<std::size_t> nextBlank_;
+  std::vector<std::size_t> anchors_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> candidates_;
+  std::unordered_map<Text, bool> exceptionCache_;
+  std::size_t inserted_ = 0;
+};
+
+// Listed when it holds a "~" and no straight double quote.
+bool HoldsMarkOutsideQuotation(TextView piece) {
+  return InStr(1, piece, U"~") > 0 && InStr(1, piece, U"\"") == 0;
+}
+
+}  // namespace
+
+void ThisIssueWithExceptions(Engine& e, const Text& thisExceptionList) {
+  WordChoiceScan(e, {.title = U"Unclear 'This' Issue",
+                     .prepare =
+                         [&thisExceptionList](Text& text) {
+                           MarkVerbs(text);
+                           text = PluralMarker(std::move(text), thisExceptionList).Run();
+                         },
+                     .hit = HoldsMarkOutsideQuotation,
+                     .startText = U"Example ",
+                     .leadingLineEnd = false,
+                     .tildeRemoval = true,
+                     .heading = U"Unclear 'this' Issues"});
+}
+
+void ThisIssue(Engine& e) { ThisIssueWithExceptions(e, thisexceptions()); }
+
+}  // namespace penrook

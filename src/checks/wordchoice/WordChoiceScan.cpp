@@ -1,0 +1,92 @@
+#include "WordChoice.h"
+
+#include "engine/steps.h"
+
+namespace penrook {
+
+namespace {
+
+const Text kTwoLineEnds = EndOfLine + EndOfLine;
+
+}  // namespace
+
+void WordChoiceScan(Engine& e, const WordChoiceScanSettings& s) {
+  BeginCheck(e, s.title);
+  s.prepare(e.workingtext);
+
+  const Text start(s.startText);
+  Text list = start;
+  Text body;
+  std::int64_t n = 0;
+  for (const Text& element : Paragraphs(e.workingtext)) {
+    std::vector<Text> pieces = Pieces(element);
+    // A paragraph of fewer than three pieces (one sentence and the empty piece
+    // after its period) is not examined; the list it would have opened with
+    // is dropped with it.
+    if (pieces.size() < 3) {
+      list.clear();
+      continue;
+    }
+    for (Text& piece : pieces) {
+      if (piece.empty()) continue;
+      TrailingPeriodStrip(piece);
+      if (!s.hit(piece)) continue;
+      ++n;
+      if (s.leadingLineEnd) list += EndOfLine;
+      list += NumberedEntry(n, piece);
+    }
+    body += list;
+    list.clear();
+  }
+
+  body = ProtectedPeriodRestore(body);
+  if (s.tildeRemoval) body = MarkRemoval(body);
+  if (body == start) body.clear();
+  Deliver(e, IssueHeader(s.heading), kTwoLineEnds, body);
+}
+
+namespace {
+
+// The report of one paragraph: two line ends, "The Paragraph", two line ends,
+// the paragraph, three line ends, its entries, one line end.
+Text ParagraphReportBlock(TextView paragraph, TextView entries) {
+  return kTwoLineEnds + U"The Paragraph" + kTwoLineEnds + Text(paragraph) + kTwoLineEnds + EndOfLine +
+         Text(entries) + EndOfLine;
+}
+
+}  // namespace
+
+Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
+  Text body;
+  for (const Text& element : Paragraphs(text)) {
+    // A blanked paragraph splits into fewer than two pieces, as do the
+    // empty elements between paragraphs and every paragraph without ". ".
+    if (!HoldsAny(element, needles)) continue;
+    std::vector<Text> pieces = Pieces(element);
+    if (pieces.size() < 2) continue;
+    Text entries;
+    std::int64_t n = 0;
+    for (Text& piece : pieces) {
+      if (Len(piece) <= 5) continue;
+      for (std::size_t i = 0; i < needles.size(); ++i) {
+        if (InStr(1, piece, needles[i]) == 0) continue;
+        ++n;
+        TrailingPeriodStrip(piece);
+        entries += entry(n, piece, i);
+      }
+    }
+    body += ParagraphReportBlock(element, entries);
+  }
+  return body;
+}
+
+void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, Text paneText) {
+  if (e.singleMethodCalled && !body.empty()) {
+    DeliverToPane(e, std::move(paneText), true);
+    e.singleMethodCalled = false;
+    return;
+  }
+  Deliver(e, IssueHeader(heading), kTwoLineEnds, body);
+}
+
+}  // namespace penrook

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "engine/steps.h"
+
+namespace penrook {
+namespace {
+
+TEST(SharedSteps, PiecesCountTheEmptyLastPiece) {
+  EXPECT_EQ(Pieces(U" One. Two. Three. Four. ").size(), 5u);
+  EXPECT_EQ(Pieces(U" One. Two. Three. Four? ").size(), 4u);
+  EXPECT_EQ(Pieces(U" Mr..| Brown came. ").size(), 2u);  // a protected period never splits
+  EXPECT_EQ(Paragraphs(U" A. \n\nB. ").size(), 3u);
+  EXPECT_TRUE(Paragraphs(U"").empty());
+}
+
+TEST(SharedSteps, SpacedPeriodCollapseIsOnePass) {
+  Engine e;
+  e.workingtext = U"a  . b   . c . ";
+  SpacedPeriodCollapse(e);
+  EXPECT_EQ(e.workingtext, U"a . b  . c . ");
+}
+
+TEST(SharedSteps, TrailingPeriodStripRemovesOnePeriod) {
+  Text piece = U"Ends twice..";
+  EXPECT_TRUE(TrailingPeriodStrip(piece));
+  EXPECT_EQ(piece, U"Ends twice.");
+  Text plain = U"No period";
+  EXPECT_FALSE(TrailingPeriodStrip(plain));
+  Text empty;
+  EXPECT_FALSE(TrailingPeriodStrip(empty));
+  EXPECT_EQ(NumberedEntry(3, U" First"), U"3.  First.\n\n");
+}
+
+TEST(SharedSteps, FirstSentenceMarks) {
+  for (const Text& piece : {Text(U"a: b"), Text(U"a; b"), Text(U"a? b"), Text(U"[a]"), Text(U"(a)"),
+                            Text(U"\u201Ca"), Text(U"a\u201D")}) {
+    EXPECT_TRUE(FirstSentenceHasMark(piece)) << ToUtf8(piece);
+  }
+  EXPECT_FALSE(FirstSentenceHasMark(U"A plain sentence, with a comma"));
+}
+
+TEST(SharedSteps, CollapseLineEndRunsKeepsAtMostFour) {
+  EXPECT_EQ(CollapseLineEndRuns(U"a\n\n\n\n\n\n\nb"), U"a\n\n\n\nb");
+  EXPECT_EQ(CollapseLineEndRuns(U"a\n\nb\n\n\nc\n\n\n\nd"), U"a\n\nb\n\n\nc\n\n\n\nd");
+  EXPECT_EQ(CollapseLineEndRuns(U"\n\n\n\n\n"), U"\n\n\n\n");
+}
+
+TEST(SharedSteps, RestoreAndMarkRemoval) {
+  EXPECT_EQ(ProtectedPeriodRestore(U"Mr..| Brown..| x"), U"Mr. Brown. x");
+  EXPECT_EQ(MarkRemoval(ProtectedPeriodRestore(U"~this~ Mr..| X")), U"this Mr. X");
+}
+
+TEST(Contract, DeliverInBothModes) {
+  Engine e;
+  e.singleMethodCalled = true;
+  Deliver(e, IssueHeader(U"Symbols"), U"\n\n", U"body");
+  ASSERT_TRUE(e.delivery.has_value());
+  EXPECT_EQ(e.delivery->text, U"body");
+  EXPECT_TRUE(e.delivery->displayForm);
+  EXPECT_FALSE(e.singleMethodCalled);
+  EXPECT_EQ(e.resultCount(), 0u);
+
+  e.delivery.reset();
+  e.singleMethodCalled = true;
+  Deliver(e, IssueHeader(U"Symbols"), U"\n\n", U"");
+  EXPECT_EQ(e.delivery->text, U"No issues identified.");
+  EXPECT_FALSE(e.delivery->displayForm);
+
+  e.delivery.reset();
+  Deliver(e, IssueHeader(U"Symbols"), U"\n\n", U"body");
+  Deliver(e, IssueHeader(U"Symbols"), U"\n\n", U"");
+  EXPECT_FALSE(e.delivery.has_value());
+  ASSERT_EQ(e.resultCount(), 1u);
+  EXPECT_EQ(e.result(0), U"~Penrook: Symbols~\n\nbody");
+}
+
+TEST(Contract, EndTitleComesWithTheLastEntry) {
+  Engine e;
+  e.appendResultWithTitle(U"Synthesis", U"");
+  EXPECT_EQ(e.currentAlgortihm(), U"Synthesis");
+  EXPECT_EQ(e.resultCount(), 0u);
+  e.appendResultWithTitle(U"Paragraph Endings", U"entry");
+  EXPECT_EQ(e.resultCount(), 1u);
+  e.resultsIndex = 1;
+  e.clearResults();
+  EXPECT_EQ(e.resultCount(), 0u);
+  EXPECT_EQ(e.resultsIndex, 0);
+}
+
+TEST(Contract, FallbackPreparesOnlyAnEmptyText) {
+  Engine e;
+  e.input = U"";
+  BeginCheck(e, U"Sentence Length");
+  EXPECT_EQ(e.workingtext, U" ");  // an empty paper prepares to one blank, which is not empty
+  EXPECT_EQ(e.currentAlgortihm(), U"Sentence Length");
+  e.input = U"Changed.";
+  BeginCheck(e, U"Sentence Length");
+  EXPECT_EQ(e.workingtext, U" ");
+}
+
+}  // namespace
+}  // namespace penrook
