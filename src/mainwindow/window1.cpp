@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/mainmenubar.h"
 #include "app/messagebox.h"
 #include "canvases.h"
 #include "engine/display.h"
@@ -411,14 +411,14 @@ void Window1::runEnded() {
 }
 
 void Window1::inputtext_ContextMenu(const QPoint& position) {
-  const QPoint global = inputtext_->viewport()->mapToGlobal(position);
-  QMenu* edit = menuWidget() ? menuWidget()->findChild<QMenu*>(QStringLiteral("EditMenu")) : nullptr;
-  if (edit != nullptr && !edit->actions().isEmpty()) {
-    QMenu::exec(edit->actions(), global, nullptr, inputtext_);
-    return;
+  // A copy of the menu bar's Edit menu; the text area's own editing actions
+  // when the window shows no menu bar.
+  std::unique_ptr<QMenu> menu;
+  if (const auto* bar = qobject_cast<MainMenuBar*>(menuWidget())) {
+    menu.reset(bar->copyOf(QStringLiteral("EditMenu"), inputtext_));
   }
-  const std::unique_ptr<QMenu> standard(inputtext_->createStandardContextMenu(position));
-  standard->exec(global);
+  if (!menu) menu.reset(inputtext_->createStandardContextMenu(position));
+  menu->exec(inputtext_->viewport()->mapToGlobal(position));
 }
 
 void Window1::Canvas2_MouseDown() {

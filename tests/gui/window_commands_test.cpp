@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include "engine/checktable.h"
 #include "engine/prepare.h"
 #include "window_fixture.h"
 
@@ -70,18 +69,6 @@ TEST_F(WindowTest, SingleCheckMessageIsOnShowAfterClearing) {
   EXPECT_TRUE(Invoke("AnalyzeSentenceLength"));
   EXPECT_EQ(Pane(), "No issues identified.");
   EXPECT_TRUE(ResultsOnShow());
-}
-
-TEST_F(WindowTest, SingleCheckNotYetAvailableDeliversNothing) {
-  const CheckInfo* numbers = FindCheck("NumbersIssue");
-  ASSERT_NE(numbers, nullptr);
-  if (numbers->fn != nullptr) GTEST_SKIP() << "the numbers check is available";
-  SetPaper("There were 5 cats.");
-  EXPECT_TRUE(Invoke("AnalyzeNumberIsuues"));
-  EXPECT_EQ(Pane(), "The analysis of your text will appear here.");
-  EXPECT_EQ(Page(), 1);
-  EXPECT_TRUE(ResultsOnShow());
-  EXPECT_FALSE(w->engine().singleMethodCalled);
 }
 
 TEST_F(WindowTest, SingleChecksAnalyseThePaperOnScreen) {

@@ -3,11 +3,11 @@
 #include <QClipboard>
 #include <QEventLoop>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
+#include "app/mainmenubar.h"
 #include "window_fixture.h"
 
 namespace penrook {
@@ -162,14 +162,9 @@ TEST_F(WindowTest, ContextualClickPopsUpTheEditMenu) {
   const QStringList standard = ContextMenuOf(w);
   EXPECT_FALSE(standard.isEmpty());
 
-  auto* bar = new QMenuBar(w);
-  QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-  edit->setObjectName(QStringLiteral("EditMenu"));
-  edit->addAction(QStringLiteral("&Undo"));
-  edit->addSeparator();
-  edit->addAction(QStringLiteral("Cu&t"));
-  w->setMenuBar(bar);
-  EXPECT_EQ(ContextMenuOf(w), QStringList({"&Undo", "-", "Cu&t"}));
+  InstallMenuBar(w);
+  EXPECT_EQ(ContextMenuOf(w),
+            QStringList({"&Undo", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All"}));
 }
 
 TEST_F(WindowTest, PastedRichTextArrivesAsPlainText) {
