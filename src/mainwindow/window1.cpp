@@ -21,6 +21,8 @@
 #include "app/mainmenubar.h"
 #include "app/messagebox.h"
 #include "canvases.h"
+#include "checks/argument/PowerWords.h"
+#include "checks/paragraph/ParagraphOverview.h"
 #include "engine/display.h"
 #include "engine/prepare.h"
 #include "paperfile.h"
@@ -42,16 +44,6 @@ Window1::FileChooser& Chooser() {
 Window1::ExplanationBoxShower& BoxShower() {
   static Window1::ExplanationBoxShower shower;
   return shower;
-}
-
-Window1::PaperReport& PowerWordsReport() {
-  static Window1::PaperReport report;
-  return report;
-}
-
-Window1::PaperReport& ParagraphOverview() {
-  static Window1::PaperReport report;
-  return report;
 }
 
 template <typename Hook>
@@ -93,14 +85,6 @@ Window1::FileChooser Window1::SetFileChooser(FileChooser chooser) { return Excha
 
 Window1::ExplanationBoxShower Window1::SetExplanationBoxShower(ExplanationBoxShower shower) {
   return Exchange(BoxShower(), std::move(shower));
-}
-
-Window1::PaperReport Window1::SetPowerWordsReport(PaperReport report) {
-  return Exchange(PowerWordsReport(), std::move(report));
-}
-
-Window1::PaperReport Window1::SetParagraphOverview(PaperReport report) {
-  return Exchange(ParagraphOverview(), std::move(report));
 }
 
 Window1::Window1() {
@@ -486,20 +470,15 @@ void Window1::PushButton1_Action() {
 // ------------------------------------------- Reports of the hidden buttons
 
 void Window1::PushButton7_Action() {
-  if (ParagraphOverview()) ShowPaperReport(ParagraphOverview(), Prepared(inputText()));
+  setResultsText(ParagraphOverview(inputText(), engine_.Explanationboolean));
+  goresults();
 }
 
 void Window1::power_words_Action() {
-  const Text prepared = Prepared(inputText());
-  if (Len(prepared) <= 50) return;
-  if (PowerWordsReport()) ShowPaperReport(PowerWordsReport(), prepared);
-}
-
-void Window1::ShowPaperReport(const PaperReport& report, const Text& prepared) {
-  const Text text = report(prepared, engine_.Explanationboolean);
-  if (text.empty()) return;
-  setResultsText(text);
-  goresults();
+  const std::optional<Delivery> report = PowerWordsReport(inputText(), engine_.Explanationboolean);
+  if (!report) return;  // too short a paper: nothing changes
+  setResultsText(report->text);
+  if (report->displayForm) goresults();
 }
 
 bool Window1::Press(QPushButton* button) {

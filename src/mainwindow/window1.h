@@ -51,11 +51,6 @@ class Window1 : public QMainWindow {
   // keeping the text it holds (the explanations box button).
   using ExplanationBoxShower = std::function<void(QPoint topLeft)>;
   static ExplanationBoxShower SetExplanationBoxShower(ExplanationBoxShower shower);
-  // Reports built from a prepared copy of the input pane's text: the power
-  // words report and the paper overview. An empty report writes nothing.
-  using PaperReport = std::function<Text(const Text& prepared, bool withExplanations)>;
-  static PaperReport SetPowerWordsReport(PaperReport report);
-  static PaperReport SetParagraphOverview(PaperReport report);
 
   // ---- Controls.
   QTabWidget* TabPanel1() const { return tabPanel1_; }
@@ -130,7 +125,6 @@ class Window1 : public QMainWindow {
   void PushButton4_Action();
   void PushButton7_Action();
   void power_words_Action();
-  void ShowPaperReport(const PaperReport& report, const Text& prepared);
 
   // Run handlers (the runs fill them in).
   void AllNoexplanations_Action();

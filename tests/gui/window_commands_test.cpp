@@ -4,6 +4,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include "checks/argument/PowerWords.h"
+#include "checks/paragraph/ParagraphOverview.h"
+#include "engine/display.h"
 #include "engine/prepare.h"
 #include "window_fixture.h"
 
@@ -205,34 +208,30 @@ TEST_F(WindowTest, HiddenTestButtonsReportOnThePaper) {
   EXPECT_EQ(messages.size(), 1u);
 }
 
-TEST_F(WindowTest, PaperReportsShowThroughTheirHooks) {
-  std::vector<Text> seen;
-  const auto report = [&seen](const Text& prepared, bool withExplanations) {
-    seen.push_back(prepared);
-    return withExplanations ? U"Report..| on it" : Text();
-  };
-  const auto previousPower = Window1::SetPowerWordsReport(report);
-  const auto previousOverview = Window1::SetParagraphOverview(report);
-
-  // Power words: a prepared text of 50 characters or fewer is not reported.
+TEST_F(WindowTest, PaperReportsOfTheHiddenButtonsFillTheResultsPane) {
+  // Power words: a paper whose prepared copy has 50 characters or fewer
+  // changes nothing.
   SetPaper(QString(49, QLatin1Char('a')));
   w->PreviousBtn()->setEnabled(true);
   EXPECT_TRUE(Invoke("AnalyzePowerWords", -1));
-  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(Pane(), "The analysis of your text will appear here.");
   EXPECT_FALSE(w->PreviousBtn()->isEnabled());
   EXPECT_TRUE(InputOnShow());
 
-  SetPaper(QString(60, QLatin1Char('a')));
+  const Text paper = U"Indeed, the evidence suggests a reasonable answer. It is <b>not</b> the only one.\n\n"
+                     U"More specifically, the second paragraph says so. It says so twice. And thrice.";
+  SetPaper(ToQString(paper));
   EXPECT_TRUE(Invoke("AnalyzePowerWords", -1));
-  ASSERT_EQ(seen.size(), 1u);
-  EXPECT_EQ(Pane(), "Report. on it");
+  const std::optional<Delivery> report = PowerWordsReport(paper, true);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(Pane(), ToQString(report->displayForm ? DisplayForm(report->text) : report->text));
   EXPECT_TRUE(ResultsOnShow());
+  EXPECT_EQ(Page(), 0);
 
   Button("PushButton7")->click();
-  EXPECT_EQ(seen.size(), 2u);
-
-  Window1::SetPowerWordsReport(previousPower);
-  Window1::SetParagraphOverview(previousOverview);
+  EXPECT_EQ(Pane(), ToQString(DisplayForm(ParagraphOverview(paper, true))));
+  EXPECT_TRUE(ResultsOnShow());
+  EXPECT_TRUE(w->engine().workingtext.empty());
 }
 
 TEST_F(WindowTest, ExplanationsBoxButtonShowsTheWindowInItsPlace) {
