@@ -68,7 +68,8 @@ class Window1 : public QMainWindow {
 
   // ---- Panes and pages.
   // Selects a page of TabPanel1 (0 "Original Text", 1 "Results") and runs the
-  // page handler, also when the page is already selected.
+  // page handler, also when the page is already selected. Code selects pages
+  // through this, never through the tab widget's setCurrentIndex alone.
   void selectPage(int page);
   // The input pane's text, and the results pane's text replaced whole.
   Text inputText() const;
@@ -84,7 +85,11 @@ class Window1 : public QMainWindow {
   bool placeholderOn() const;
 
   // ---- Runs (the full run and the final-report run).
-  // True while a run's thread works on the shared state.
+  // window1_runs.cpp holds the run side of the window: these three and the
+  // actions of AllNoexplanations, PreviousBtn and NextButton below.
+  // True while a run's thread works on the shared state: single checks are
+  // not started, and a change of the paper waits for runEnded to empty
+  // workingtext.
   bool runActive() const;
   // Stops both run threads; harmless when none runs.
   void stopRuns();
@@ -126,7 +131,8 @@ class Window1 : public QMainWindow {
   void PushButton7_Action();
   void power_words_Action();
 
-  // Run handlers (the runs fill them in).
+  // Actions of the run buttons (window1_runs.cpp): start the full run, step
+  // back and on through the result list.
   void AllNoexplanations_Action();
   void PreviousBtn_Action();
   void NextButton_Action();
