@@ -97,11 +97,12 @@ Window1::Window1() {
   setMaximumSize(32000, 32000);
   resize(1258, 620);
   CreateControls();
+  CreateRunControls();
   ConnectHandlers();
   AddMenuHandlers();
 }
 
-Window1::~Window1() = default;
+Window1::~Window1() { stopRuns(); }
 
 // ---------------------------------------------------------------- Controls
 
@@ -356,20 +357,26 @@ void Window1::issueDisplay(bool withPositionLabel) {
   const std::vector<Text> list = engine_.results();
   const std::int64_t index = engine_.resultsIndex;
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
-  const IssueView view = ComposeIssueDisplay(list[static_cast<std::size_t>(index)], index, list.size());
-  setResultsText(view.pane.text);
+  ShowIssueView(ComposeIssueDisplay(list[static_cast<std::size_t>(index)], index, list.size()), withPositionLabel);
+}
+
+void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
+  ShowBolded(view.pane);
   LayOverInputPane(outputtext_);
   inputtext_->hide();
   if (withPositionLabel) marker_->setText(ToQString(view.label));
-  if (view.pane.boldLength > 0) {
-    QTextCursor cursor(outputtext_->document());
-    cursor.setPosition(static_cast<int>(Utf16Offset(view.pane.text, view.pane.boldStart)));
-    cursor.setPosition(static_cast<int>(Utf16Offset(view.pane.text, view.pane.boldStart + view.pane.boldLength)),
-                       QTextCursor::KeepAnchor);
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    cursor.mergeCharFormat(bold);
-  }
+}
+
+void Window1::ShowBolded(const HeaderBolding& pane) {
+  setResultsText(pane.text);
+  if (pane.boldLength <= 0) return;
+  QTextCursor cursor(outputtext_->document());
+  cursor.setPosition(static_cast<int>(Utf16Offset(pane.text, pane.boldStart)));
+  cursor.setPosition(static_cast<int>(Utf16Offset(pane.text, pane.boldStart + pane.boldLength)),
+                     QTextCursor::KeepAnchor);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  cursor.mergeCharFormat(bold);
 }
 
 bool Window1::placeholderOn() const { return !canvas2_->isHidden(); }

@@ -15,6 +15,7 @@
 
 #include "app/commands.h"
 #include "engine/engine.h"
+#include "engine/run.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -22,6 +23,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace penrook {
 
@@ -51,6 +53,17 @@ class Window1 : public QMainWindow {
   // keeping the text it holds (the explanations box button).
   using ExplanationBoxShower = std::function<void(QPoint topLeft)>;
   static ExplanationBoxShower SetExplanationBoxShower(ExplanationBoxShower shower);
+  // The pacing of the runs, for every window from its next run on. Each
+  // returns what was in force; an empty policy or steps, or a period of 0 or
+  // less, restores the program's own.
+  // The pause the worker takes where the run order has one (the program keeps
+  // the run order's 1300 and 2000 ms).
+  static PausePolicy SetPausePolicy(PausePolicy pause);
+  // The period of the run pollers Timer1 and Timer2 (1000 ms in the program).
+  static int SetPollPeriod(int ms);
+  // The steps a run of a kind calls (the program: the check table's run order).
+  using RunSteps = std::function<std::vector<RunStep>(RunKind)>;
+  static RunSteps SetRunSteps(RunSteps steps);
 
   // ---- Controls.
   QTabWidget* TabPanel1() const { return tabPanel1_; }
@@ -63,6 +76,9 @@ class Window1 : public QMainWindow {
   QPushButton* PreviousBtn() const { return previousBtn_; }
   QPushButton* NextButton() const { return nextButton_; }
   QPushButton* AllNoexplanations() const { return allNoexplanations_; }
+  // The pollers of the full run and of the final-report run.
+  QTimer* Timer1() const { return timer1_; }
+  QTimer* Timer2() const { return timer2_; }
   Canvas* Canvas1() const { return canvas1_; }
   Canvas* Canvas2() const { return canvas2_; }
 
@@ -96,6 +112,9 @@ class Window1 : public QMainWindow {
   // To be called when a run has ended (or was stopped): a change of the paper
   // made during the run now empties workingtext.
   void runEnded();
+  // Analyze > "Final Report": starts the final-report run. Refused (false)
+  // while a run is under way.
+  bool StartFinalReportRun();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -136,6 +155,28 @@ class Window1 : public QMainWindow {
   void AllNoexplanations_Action();
   void PreviousBtn_Action();
   void NextButton_Action();
+  // The run side (window1_runs.cpp).
+  void CreateRunControls();
+  bool StartRun(RunKind kind);
+  void Timer1_Action();
+  void Timer2_Action();
+  void RunTick(RunKind kind);
+  // The ends of the runs once the first entry is on show.
+  void EndFullRun(std::size_t entries);
+  void EndFinalReportRun(const Text& first);
+  // Stops the worker and the pollers, hides the progress line, gives back
+  // the menu items that a run holds and empties a stale workingtext.
+  void FinishRun();
+  // The commands that must not act while a run owns the shared state. Held:
+  // Previous and Next and the run and single-check items of the menu bar are
+  // disabled. Released: the menu items are enabled again; Previous and Next
+  // are the run end's to set.
+  void HoldRunExclusiveCommands(bool hold);
+  void StepThroughResults(Step step);
+
+  // The results pane shows a text with a bold range.
+  void ShowBolded(const HeaderBolding& pane);
+  void ShowIssueView(const IssueView& view, bool withPositionLabel);
 
   // Menu commands.
   bool RunSingleCheck(std::string_view checkName, bool twoStep);
@@ -148,7 +189,13 @@ class Window1 : public QMainWindow {
 
   CommandRegistry commands_;
   Engine engine_;
+  RunWorker worker_{engine_};  // after engine_: stopped before the state goes
   bool paperChangedDuringRun_ = false;
+  // Previous and Next as they stood when the running run started.
+  bool previousEnabledBeforeRun_ = false;
+  bool nextEnabledBeforeRun_ = false;
+  QTimer* timer1_ = nullptr;
+  QTimer* timer2_ = nullptr;
 
   QWidget* central_ = nullptr;
   QTabWidget* tabPanel1_ = nullptr;

@@ -1,7 +1,9 @@
 // The window's menu commands, registered by item name: the single checks, the
 // button presses, clearing and the messages of items not yet available.
+#include <QAction>
 #include <QPushButton>
 
+#include "app/mainmenubar.h"
 #include "app/messagebox.h"
 #include "engine/checktable.h"
 #include "window1.h"
@@ -115,7 +117,28 @@ bool Window1::RunSingleCheck(std::string_view checkName, bool twoStep) {
   return true;
 }
 
+void Window1::HoldRunExclusiveCommands(bool hold) {
+  if (hold) {
+    previousBtn_->setEnabled(false);
+    nextButton_->setEnabled(false);
+  }
+  const auto* bar = qobject_cast<MainMenuBar*>(menuWidget());
+  if (bar == nullptr) return;
+  const auto setItems = [bar, hold](const QString& name) {
+    // Every member of an item array, the hidden member 0 included.
+    for (QAction* item : bar->findChildren<QAction*>(name)) item->setEnabled(!hold);
+  };
+  for (const char* name : {"ProcessAllIssues", "ProcessEve", "AnalyzeFinalReportDraft", "nextbtn",
+                           "previousbtnmenubar"}) {
+    setItems(QString::fromLatin1(name));
+  }
+  for (const SingleCheckCommand& c : kSingleChecks) setItems(QString::fromLatin1(c.item));
+}
+
 bool Window1::cleartextbtn() {
+  // Clearing cancels a run under way first, so that the run's worker no
+  // longer touches the state that is cleared.
+  stopRuns();
   nextButton_->setEnabled(false);
   previousBtn_->setEnabled(false);
   Press(clearInputText_);

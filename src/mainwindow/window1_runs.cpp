@@ -1,17 +1,217 @@
-// The window's side of the two runs: starting the full run, stepping through
-// the result list, and the run threads. Filled in together with the runs.
+// The window's side of the two runs: starting them, their pollers Timer1 and
+// Timer2, their ends, and stepping through the result list.
+//
+// One RunWorker (engine/run.h) runs the checks of either run on its thread.
+// While it runs it owns workingtext and singleMethodCalled; this side then
+// reads only the running title and the result list, through the engine's
+// locked accessors, and every command that would touch the shared state is
+// held off (HoldRunExclusiveCommands, and each handler asks runActive()).
+// A poller that sees the run's end signal stops the worker before it reads
+// the list: the end title is stored together with the run's last entry, so
+// the list is complete, and the worker has nothing left to do but its pause.
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/hooks.h"
+#include "app/messagebox.h"
+#include "engine/display.h"
+#include "finaldraft/finaldraftwindow.h"
+#include "qtext.h"
 #include "window1.h"
 
 namespace penrook {
 
-bool Window1::runActive() const { return false; }
+namespace {
 
-void Window1::stopRuns() {}
+constexpr int kPollPeriodMs = 1000;
 
-void Window1::AllNoexplanations_Action() {}
+struct RunPacing {
+  PausePolicy pause;
+  int pollPeriodMs = kPollPeriodMs;
+  Window1::RunSteps steps;
+};
 
-void Window1::PreviousBtn_Action() {}
+RunPacing& Pacing() {
+  static RunPacing pacing;
+  return pacing;
+}
 
-void Window1::NextButton_Action() {}
+PausePolicy PauseInForce() { return Pacing().pause ? Pacing().pause : PausePolicy(&SpecifiedPause); }
+
+std::vector<RunStep> StepsInForce(RunKind kind) { return Pacing().steps ? Pacing().steps(kind) : RunOrder(kind); }
+
+const QString kFullRunEnded = QStringLiteral("Use the Previous and Next buttons to see all identified writing issues.");
+const QString kFinalReportRunEnded = QStringLiteral(
+    "Processing of algortihms have been complete. Please use the Final Draft Window to enter your response.");
+
+constexpr int kReviewTitleSize = 18;
+
+}  // namespace
+
+PausePolicy Window1::SetPausePolicy(PausePolicy pause) {
+  PausePolicy previous = std::move(Pacing().pause);
+  Pacing().pause = std::move(pause);
+  return previous;
+}
+
+int Window1::SetPollPeriod(int ms) {
+  const int previous = Pacing().pollPeriodMs;
+  Pacing().pollPeriodMs = ms > 0 ? ms : kPollPeriodMs;
+  return previous;
+}
+
+Window1::RunSteps Window1::SetRunSteps(RunSteps steps) {
+  RunSteps previous = std::move(Pacing().steps);
+  Pacing().steps = std::move(steps);
+  return previous;
+}
+
+void Window1::CreateRunControls() {
+  // The pollers repeat every second while their run is under way; between
+  // runs they are off.
+  for (QTimer** timer : {&timer1_, &timer2_}) {
+    *timer = new QTimer(this);
+    (*timer)->setInterval(kPollPeriodMs);
+    (*timer)->setSingleShot(false);
+  }
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
+  connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Action(); });
+  // Analyze > "Final Report" reaches the run through the application.
+  Hooks().startFinalReportRun = [] { Window1::instance()->StartFinalReportRun(); };
+}
+
+bool Window1::runActive() const { return worker_.running(); }
+
+// ------------------------------------------------------------- Run starts
+
+void Window1::AllNoexplanations_Action() { StartRun(RunKind::Full); }
+
+bool Window1::StartFinalReportRun() { return StartRun(RunKind::FinalReport); }
+
+bool Window1::StartRun(RunKind kind) {
+  if (runActive()) return false;
+  const bool full = kind == RunKind::Full;
+  QTimer* own = full ? timer1_ : timer2_;
+  QTimer* other = full ? timer2_ : timer1_;
+
+  previousEnabledBeforeRun_ = previousBtn_->isEnabled();
+  nextEnabledBeforeRun_ = nextButton_->isEnabled();
+  marker_->setText(QString());
+  other->stop();
+  setResultsText(Text());
+  outputtext_->hide();
+  alltheoutputs_->setPlainText(QString());
+  if (full) selectPage(0);
+  selectPage(1);  // always shows the results pane, also when already selected
+  processingText_->setPlainText(ToQString(DecidePoll(RunStartTitle(kind), kind).progressText));
+  processingText_->show();
+  HoldRunExclusiveCommands(true);
+
+  // The run prepares the paper as it stands now, so no earlier change of it
+  // is left to forget.
+  engine_.input = inputText();
+  paperChangedDuringRun_ = false;
+  worker_.setPausePolicy(PauseInForce());
+  worker_.start(kind, StepsInForce(kind));
+  own->start(Pacing().pollPeriodMs);
+  return true;
+}
+
+// ---------------------------------------------------------------- Pollers
+
+void Window1::Timer1_Action() { RunTick(RunKind::Full); }
+
+void Window1::Timer2_Action() { RunTick(RunKind::FinalReport); }
+
+void Window1::RunTick(RunKind kind) {
+  PollResult poll = PollRun(engine_, kind);
+  if (!poll.ended && !runActive()) {
+    // The worker is gone without its end signal: the run is over all the
+    // same, and the progress line must not go on for ever.
+    engine_.setCurrentAlgortihm(U"");
+    poll.ended = true;
+  }
+  if (!poll.ended) {
+    processingText_->setPlainText(ToQString(poll.progressText));
+    return;
+  }
+  // Every entry of the run is in the list once its end signal stands.
+  FinishRun();
+  const std::vector<Text> list = engine_.results();
+  if (list.empty()) {
+    // Nothing to step through or to review: Previous and Next stay disabled,
+    // the position label empty, and no review window opens.
+    setResultsText(kNoIssuesIdentified);
+    return;
+  }
+  // The first entry as stored, without the display form, its header bold.
+  ShowBolded(BoldHeader(list.front()));
+  if (kind == RunKind::Full) {
+    EndFullRun(list.size());
+  } else {
+    EndFinalReportRun(list.front());
+  }
+}
+
+void Window1::FinishRun() {
+  timer1_->stop();
+  timer2_->stop();
+  worker_.stop();
+  processingText_->setPlainText(QString());
+  processingText_->hide();
+  HoldRunExclusiveCommands(false);
+  runEnded();
+}
+
+void Window1::stopRuns() {
+  const bool underWay = runActive() || timer1_->isActive() || timer2_->isActive();
+  if (!underWay) return;
+  FinishRun();
+  // A stopped run's title ends no later run.
+  engine_.setCurrentAlgortihm(U"");
+}
+
+// ---------------------------------------------------------------- Run ends
+
+void Window1::EndFullRun(std::size_t entries) {
+  previousBtn_->setEnabled(true);
+  nextButton_->setEnabled(true);
+  marker_->setText(ToQString(PositionLabel(engine_.resultsIndex, entries)));
+  MessageBox(kFullRunEnded);
+}
+
+void Window1::EndFinalReportRun(const Text& first) {
+  previousBtn_->setEnabled(previousEnabledBeforeRun_);
+  nextButton_->setEnabled(nextEnabledBeforeRun_);
+  MessageBox(kFinalReportRunEnded);
+
+  FinalDraftWindow* review = FinalDraftWindow::instance();
+  review->show();
+  if (!review->isVisible()) return;
+  QLabel* title = review->Label1();
+  title->setText(ToQString(CheckNameOfEntry(first)));
+  QFont font = title->font();
+  font.setPointSize(kReviewTitleSize);
+  font.setBold(true);
+  title->setFont(font);
+  review->FinalDraftContent()->setPlainText(outputtext_->toPlainText());
+}
+
+// ------------------------------------------------------------- Navigation
+
+void Window1::PreviousBtn_Action() { StepThroughResults(Step::Previous); }
+
+void Window1::NextButton_Action() { StepThroughResults(Step::Next); }
+
+void Window1::StepThroughResults(Step step) {
+  // The list a run is filling is not read; an empty list shows nothing.
+  if (runActive()) return;
+  if (const std::optional<IssueView> view = StepResults(engine_, step)) ShowIssueView(*view, true);
+}
 
 }  // namespace penrook
