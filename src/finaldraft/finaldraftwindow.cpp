@@ -102,6 +102,9 @@ QPlainTextEdit* TextArea(const QString& name, QWidget* parent) {
   QPalette palette = area->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
+  // The selection shows only while the area has the focus.
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, Qt::white);
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
   area->setPalette(palette);
   return area;
 }
@@ -229,7 +232,7 @@ void FinalDraftWindow::ScrollContentToEnd() {
   QTextCursor cursor = content_->textCursor();
   cursor.movePosition(QTextCursor::End);
   content_->setTextCursor(cursor);
-  content_->ensureCursorVisible();
+  content_->verticalScrollBar()->setValue(content_->verticalScrollBar()->maximum());
 }
 
 void FinalDraftWindow::RadioButton_Action(int number) {
@@ -260,7 +263,10 @@ void FinalDraftWindow::OtherCommentResponse_TextChange() {
   const QString comment = otherCommentResponse_->toPlainText();
   // An emptied comment leaves the block of the last comment in place.
   if (comment.isEmpty()) return;
+  // The content keeps its scroll position while the writer types.
+  const int scrolled = content_->verticalScrollBar()->value();
   WriteResponseBlock(FromQString(comment));
+  content_->verticalScrollBar()->setValue(scrolled);
 }
 
 void FinalDraftWindow::ClearResponse() {

@@ -33,8 +33,6 @@ TEST_F(FinalDraftTest, ReviewOfThreeEntriesEndsInTheReportOnTheClipboard) {
   review->RadioButton2()->click();
   EXPECT_FALSE(review->RadioButton1()->isChecked());
   EXPECT_EQ(Content(), Block(entry0, kUnsure));
-  const QScrollBar* bar = review->FinalDraftContent()->verticalScrollBar();
-  EXPECT_EQ(bar->value(), bar->maximum());
   const QString answer0 = Content();
   review->SubmitButton()->click();
 
@@ -126,6 +124,21 @@ TEST_F(FinalDraftTest, ResponsesRebuildTheBlockFromTheResultsPane) {
   EXPECT_EQ(Content(), Block(Pane(), kNoChange));
   review->RadioButton4()->click();
   EXPECT_EQ(comment->toPlainText(), " ");
+
+  // A fixed response brings the end of a long block into view; a change of
+  // the comment leaves the scroll position where it is.
+  QString longPane;
+  for (int i = 1; i <= 80; ++i) longPane += QStringLiteral("%1. A sentence.\n\n").arg(i);
+  w->outputtext()->setPlainText(longPane);
+  review->RadioButton1()->click();
+  QScrollBar* bar = review->FinalDraftContent()->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), bar->maximum());
+  review->RadioButton4()->click();
+  bar->setValue(3);
+  QTest::keyClicks(comment, "z");
+  EXPECT_EQ(Content(), Block(longPane, " z"));
+  EXPECT_EQ(bar->value(), 3);
 
   // Whatever the results pane holds now opens the block.
   w->setResultsText(U"No issues identified.");
