@@ -1,12 +1,31 @@
 // The main window: the paper, the results, and every command of the writer.
+//
+// The window owns the shared state of the analysis (the core's Engine) and its
+// controls. Every control carries its name as objectName. Text reaches the
+// widgets as plain text only; bold is set with character formats over ranges
+// that the core computes.
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QStringList>
+
+#include <functional>
+#include <string_view>
 
 #include "app/commands.h"
 #include "engine/engine.h"
 
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
 namespace penrook {
+
+class Canvas;
 
 class Window1 : public QMainWindow {
   Q_OBJECT
@@ -22,11 +41,143 @@ class Window1 : public QMainWindow {
 
   ~Window1() override;
 
+  // ---- Replaceable outside services (tests and later parts set them).
+  // The open-file dialog: the chosen paths in the dialog's order, none after
+  // a cancel. Returns the chooser that was in force; an empty one restores
+  // the platform dialog.
+  using FileChooser = std::function<QStringList()>;
+  static FileChooser SetFileChooser(FileChooser chooser);
+  // Shows the explanation window with its top-left corner at the point,
+  // keeping the text it holds (the explanations box button).
+  using ExplanationBoxShower = std::function<void(QPoint topLeft)>;
+  static ExplanationBoxShower SetExplanationBoxShower(ExplanationBoxShower shower);
+
+  // ---- Controls.
+  QTabWidget* TabPanel1() const { return tabPanel1_; }
+  QPlainTextEdit* inputtext() const { return inputtext_; }
+  QPlainTextEdit* outputtext() const { return outputtext_; }
+  QPlainTextEdit* rejectedoutput() const { return rejectedoutput_; }
+  QPlainTextEdit* alltheoutputs() const { return alltheoutputs_; }
+  QPlainTextEdit* ProcessingText() const { return processingText_; }
+  QLabel* marker() const { return marker_; }
+  QPushButton* PreviousBtn() const { return previousBtn_; }
+  QPushButton* NextButton() const { return nextButton_; }
+  QPushButton* AllNoexplanations() const { return allNoexplanations_; }
+  Canvas* Canvas1() const { return canvas1_; }
+  Canvas* Canvas2() const { return canvas2_; }
+
+  // ---- Panes and pages.
+  // Selects a page of TabPanel1 (0 "Original Text", 1 "Results") and runs the
+  // page handler, also when the page is already selected. Code selects pages
+  // through this, never through the tab widget's setCurrentIndex alone.
+  void selectPage(int page);
+  // The input pane's text, and the results pane's text replaced whole.
+  Text inputText() const;
+  void setResultsText(const Text& text);
+  // The display form of the results pane's text; the results pane is laid
+  // over the input pane and shown, the input pane hidden.
+  void goresults();
+  // The issue display of results(resultsIndex): entry text, display form,
+  // position label (when asked) and header bolding. Does nothing when
+  // resultsIndex lies outside the result list.
+  void issueDisplay(bool withPositionLabel = true);
+  // Whether the paste placeholder is on (it shows over the empty input pane).
+  bool placeholderOn() const;
+
+  // ---- Runs (the full run and the final-report run).
+  // window1_runs.cpp holds the run side of the window: these three and the
+  // actions of AllNoexplanations, PreviousBtn and NextButton below.
+  // True while a run's thread works on the shared state: single checks are
+  // not started, and a change of the paper waits for runEnded to empty
+  // workingtext.
+  bool runActive() const;
+  // Stops both run threads; harmless when none runs.
+  void stopRuns();
+  // To be called when a run has ended (or was stopped): a change of the paper
+  // made during the run now empties workingtext.
+  void runEnded();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   Window1();
 
+  // Construction.
+  void CreateControls();
+  void ConnectHandlers();
+  void AddMenuHandlers();
+  void LayoutControls();
+  QPushButton* HiddenButton(const QString& name, const QString& caption, QRect rect, QWidget* parent);
+  QPlainTextEdit* TextArea(const QString& name, const QString& text, QRect rect, bool visible);
+
+  // Control handlers.
+  void TabPanel1_Change();
+  void showinput_Action();
+  void showoutput_Action();
+  void showRejected_Action();
+  void LayOverInputPane(QWidget* pane);
+  void inputtext_TextChange();
+  void inputtext_ContextMenu(const QPoint& position);
+  void Canvas1_MouseDown();
+  void Canvas2_MouseDown();
+  void OpenMyFile_Action();
+  void ClearInputText_Action();
+  void clearoutputtext_Action();
+  void ShowFile_Action();
+  void PushButton1_Action();
+  void PushButton4_Action();
+  void PushButton7_Action();
+  void power_words_Action();
+
+  // Actions of the run buttons (window1_runs.cpp): start the full run, step
+  // back and on through the result list.
+  void AllNoexplanations_Action();
+  void PreviousBtn_Action();
+  void NextButton_Action();
+
+  // Menu commands.
+  bool RunSingleCheck(std::string_view checkName, bool twoStep);
+  bool cleartextbtn();
+  bool AnalyzePowerWords();
+  bool Press(QPushButton* button);
+
+  // The paper changed: the prepared text no longer belongs to it.
+  void ForgetPreparedText();
+
   CommandRegistry commands_;
   Engine engine_;
+  bool paperChangedDuringRun_ = false;
+
+  QWidget* central_ = nullptr;
+  QTabWidget* tabPanel1_ = nullptr;
+  Canvas* canvas2_ = nullptr;
+  QPlainTextEdit* outputtext_ = nullptr;
+  QPushButton* showFile_ = nullptr;
+  QPushButton* openMyFile_ = nullptr;
+  QPushButton* clearInputText_ = nullptr;
+  QPushButton* clearoutputtext_ = nullptr;
+  QGroupBox* analyzeText_ = nullptr;
+  QPushButton* pushButton7_ = nullptr;
+  QCheckBox* autoUpdate_ = nullptr;
+  QPushButton* pushButton4_ = nullptr;
+  QPushButton* pushButton8_ = nullptr;
+  QPushButton* pushButton1_ = nullptr;
+  QPushButton* showinput_ = nullptr;
+  QPushButton* showoutput_ = nullptr;
+  QPlainTextEdit* alltheoutputs_ = nullptr;
+  QPlainTextEdit* rejectedoutput_ = nullptr;
+  QPushButton* showRejected_ = nullptr;
+  QPushButton* powerWords_ = nullptr;
+  QPushButton* pushButton2_ = nullptr;
+  QPushButton* allNoexplanations_ = nullptr;
+  Canvas* canvas1_ = nullptr;
+  QPushButton* previousBtn_ = nullptr;
+  QLabel* marker_ = nullptr;
+  QPushButton* nextButton_ = nullptr;
+  QPlainTextEdit* processingText_ = nullptr;
+  QPlainTextEdit* inputtext_ = nullptr;
 };
 
 }  // namespace penrook

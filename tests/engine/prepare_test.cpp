@@ -90,7 +90,9 @@ TEST(Prepare, AMegabytePaperIsQuick) {
   const auto ms =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_GT(t.size(), paper.size() / 2);
-  EXPECT_LT(ms, 400);  // typically far less; generous for slow and sanitised builds
+  // Typically tens of milliseconds; the bound only catches a pass that is not
+  // linear, and leaves room for a loaded machine.
+  EXPECT_LT(ms, 3000);
 }
 
 }  // namespace

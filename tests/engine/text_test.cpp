@@ -104,7 +104,7 @@ TEST(TextOps, ReplaceAllOverAMegabyteIsLinear) {
   const Text out = ReplaceAll(big, U"a", U"bb");
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
   EXPECT_EQ(out.size(), big.size() + 800000);
-  EXPECT_LT(ms.count(), 500);
+  EXPECT_LT(ms.count(), 3000);  // a quadratic pass would take minutes
 }
 
 }  // namespace

@@ -14,19 +14,19 @@ const Text kStarterList = U"Well,And,So,Yet,But,Or,Nor,Also";
 // compared exactly: "Or: " does not match the Nor line, "So: " not the Also line.
 const Text kStarterNotes[] = {
     U"Also: move the word from the start of the sentence to beside its verb (The study also found a trend).",
-    U"And: use the word to join two related clauses into one sentence rather than to open one (The rain "
-    U"stopped, and the students walked to class).",
-    U"But:  use the word inside a sentence to join two contrasting clauses instead of opening a sentence "
-    U"(The method was simple, but its results surprised many).",
-    U"Or: use the word to join two alternative clauses within one sentence instead of opening a new sentence "
+    U"And: use the word to join two linked clauses into one sentence rather than to open one (The rain "
+    U"stopped, and the students walked off to class).",
+    U"But:  use the word inside a sentence to join two contrasting clauses instead of opening a new sentence "
+    U"(The method was simple, but its results surprised us).",
+    U"Or: use the word to join two alternative clauses within one sentence instead of starting a new sentence "
     U"(Students can submit the essay online, or they can post it).",
-    U"Nor:  use the word after a negative clause to join a second negative clause in one sentence (The data "
-    U"were not complete, nor were they fully reliable).",
-    U"So:   use the word to join a cause and its result in one sentence rather than to open a sentence (The "
-    U"survey was short, so most people finished it).",
+    U"Nor:  use the word after a negative clause to join a second negative clause within one sentence (The "
+    U"data were not complete, nor were they reliable).",
+    U"So:   use the word to join a cause and its result in one sentence rather than to open one (The survey "
+    U"was short, so nearly everyone finished it).",
     U"Yet: use the word within a sentence to join two clauses that contrast instead of opening a sentence "
     U"(The plan was costly, yet the council approved it all).",
-    U"Well: a word of speech; in writing, begin the sentence with its real subject.",
+    U"Well: a word of speech; in writing, begin the sentence with its actual subject.",
 };
 
 const Text kBlockOpening = U"The following paragraph has a 'Sentence Starter' issue. ";

@@ -62,7 +62,7 @@ TEST(SentenceStarter, EachStarterGetsItsOwnNote) {
     EXPECT_EQ(NumberedLines(lines[at], false)[0].rfind(note.starter + U" ", 0), 0u) << U8(lines[at]);
     const Text& line = lines[at + 2];
     EXPECT_EQ(line.rfind(note.head, 0), 0u) << U8(line);
-    EXPECT_NEAR(static_cast<double>(line.size()), static_cast<double>(note.length), 10.0) << U8(line);
+    EXPECT_EQ(line.size(), note.length) << U8(line);
     at += 3;
   }
 }
@@ -90,17 +90,17 @@ TEST(SentenceStarter, RealisticPaperDeliveredWhole) {
   const Text opening = U"The following paragraph has a 'Sentence Starter' issue. ";
   const Text closing = U"'Sentence Starter' issues from the paragraph above. ";
   const Text andNote =
-      U"And: use the word to join two related clauses into one sentence rather than to open one (The rain "
-      U"stopped, and the students walked to class).";
+      U"And: use the word to join two linked clauses into one sentence rather than to open one (The rain "
+      U"stopped, and the students walked off to class).";
   const Text soNote =
-      U"So:   use the word to join a cause and its result in one sentence rather than to open a sentence (The "
-      U"survey was short, so most people finished it).";
+      U"So:   use the word to join a cause and its result in one sentence rather than to open one (The survey "
+      U"was short, so nearly everyone finished it).";
   const Text butNote =
-      U"But:  use the word inside a sentence to join two contrasting clauses instead of opening a sentence "
-      U"(The method was simple, but its results surprised many).";
+      U"But:  use the word inside a sentence to join two contrasting clauses instead of opening a new sentence "
+      U"(The method was simple, but its results surprised us).";
   const Text alsoNote =
       U"Also: move the word from the start of the sentence to beside its verb (The study also found a trend).";
-  const Text wellNote = U"Well: a word of speech; in writing, begin the sentence with its real subject.";
+  const Text wellNote = U"Well: a word of speech; in writing, begin the sentence with its actual subject.";
   const Text block1 = opening + LEs(2) + p1 + LEs(2) + closing + LEs(2) + U"1. And the river rises fast. " + LEs(2) +
                       andNote + LEs(2) + U"2. So families move their cars to higher streets. " + LEs(2) + soNote +
                       LEs(2) + U"3. But some homes still flood. " + LEs(2) + butNote + LEs(2) +

@@ -1,0 +1,249 @@
+// The window's menu commands: single checks, clearing, messages, the hidden
+// buttons and the explanations box button.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include "checks/argument/PowerWords.h"
+#include "checks/paragraph/ParagraphOverview.h"
+#include "engine/display.h"
+#include "engine/prepare.h"
+#include "window_fixture.h"
+
+namespace penrook {
+namespace {
+
+// A paper whose second sentence has 60 words, with markup that must show as
+// it stands and an abbreviation whose period ends no sentence.
+QString LongSentencePaper() {
+  QString sentence = QStringLiteral("Mr. Brown wrote <b>this</b> and <img src=x.png>");
+  for (int i = 0; i < 53; ++i) sentence += QStringLiteral(" word");
+  return QStringLiteral("A short start. ") + sentence + QStringLiteral(". The end.");
+}
+
+TEST_F(WindowTest, WindowRegistersEveryCommandOfItsItems) {
+  for (const char* name :
+       {"faketransitionalsmenu", "AnalyzeDoubledTransitionals", "AnalyzeWhichvsThat", "AnalyzeUnclearThisIssue",
+        "AnalyzeSymbolIssues", "AnalyzeShoterLongerViolation", "AnalyzeSentenceStartingIsuues",
+        "AnalyzeSentenceLength", "AnalyzeBasicModel", "AnalyzeDropped", "AnalyzeFakeFriends",
+        "AnalyzeLonelyTransitionals", "AnalyzeOneByOne", "AnalyzeOverview", "AnalyzeParagraphLength",
+        "AnalyzePreCheck", "AnalyzeQuestionMarkIssue", "ProcessAllIssues", "ExercisesWordChoice", "ParagrahEndings",
+        "OpenFile", "Poorly", "AnalyzeAbbreviations", "AnalyzePowerWords", "ExplanationsExplanations",
+        "OptionsOptions", "AnalyzeCounterArgument", "InclusiveTermsAnalyze", "AnalyzeMayvsMightHave",
+        "AnalyzeNumberIsuues", "AnalyzeReferencingIssues1", "AnalyzeReferencingIssues2", "AnalyzeChoppySentences",
+        "ProcessEve", "previousbtnmenubar", "cleartextbtn", "SynthesisMenu"}) {
+    EXPECT_TRUE(w->commands().has(QString::fromLatin1(name))) << name;
+  }
+}
+
+TEST_F(WindowTest, SingleCheckWritesItsFindingsIntoTheResultsPane) {
+  SetPaper(LongSentencePaper());
+  w->engine().appendResult(U"~Penrook: Symbols~\n\nfrom the last run");
+  w->marker()->setText("1  of  1");
+  w->PreviousBtn()->setEnabled(true);
+  w->NextButton()->setEnabled(true);
+
+  for (const int index : {1, 0}) {  // member 1 and the hidden member 0
+    EXPECT_TRUE(Invoke("AnalyzeSentenceLength", index));
+    const QString pane = Pane();
+    EXPECT_TRUE(pane.startsWith("\n1. Mr. Brown wrote <b>this</b> and <img src=x.png> word")) << pane.toStdString();
+    EXPECT_TRUE(pane.contains("Number of Words = 60\n")) << pane.toStdString();
+    EXPECT_TRUE(BoldCharacters(w->outputtext()).isEmpty());
+    EXPECT_EQ(Page(), 1);
+    EXPECT_TRUE(ResultsOnShow());
+    EXPECT_FALSE(w->PreviousBtn()->isEnabled());
+    EXPECT_FALSE(w->NextButton()->isEnabled());
+    EXPECT_FALSE(w->engine().singleMethodCalled);
+    EXPECT_EQ(w->engine().workingtext, cleanthetext(FromQString(LongSentencePaper())));
+  }
+  // The result list and the position label keep what the run left.
+  EXPECT_EQ(w->engine().resultCount(), 1u);
+  EXPECT_EQ(w->marker()->text(), "1  of  1");
+  EXPECT_EQ(w->inputtext()->toPlainText(), LongSentencePaper());
+}
+
+TEST_F(WindowTest, SingleCheckMessageIsOnShowAfterClearing) {
+  SetPaper("One short sentence.");
+  w->selectPage(1);
+  EXPECT_TRUE(Invoke("cleartextbtn", -1));
+  ASSERT_EQ(Page(), 1);
+  ASSERT_TRUE(InputOnShow());
+  SetPaper("Another short sentence.");
+  EXPECT_TRUE(Invoke("AnalyzeSentenceLength"));
+  EXPECT_EQ(Pane(), "No issues identified.");
+  EXPECT_TRUE(ResultsOnShow());
+}
+
+TEST_F(WindowTest, SingleChecksAnalyseThePaperOnScreen) {
+  SetPaper(LongSentencePaper());
+  // An unchanged paper keeps its prepared text, with the edits checks made.
+  w->engine().workingtext = U" Prepared and edited. ";
+  Invoke("AnalyzeSentenceLength");
+  EXPECT_EQ(Pane(), "No issues identified.");
+  EXPECT_EQ(w->engine().workingtext, U" Prepared and edited. ");
+
+  // Typing into the paper makes the next check prepare it afresh.
+  w->inputtext()->moveCursor(QTextCursor::End);
+  QTest::keyClick(w->inputtext(), Qt::Key_Space);
+  EXPECT_TRUE(w->engine().workingtext.empty());
+  Invoke("AnalyzeSentenceLength");
+  EXPECT_TRUE(Pane().contains("Number of Words = 60")) << Pane().toStdString();
+
+  // So does a paper replaced after the check.
+  SetPaper("A new and short paper.");
+  Invoke("AnalyzeSentenceLength");
+  EXPECT_EQ(Pane(), "No issues identified.");
+}
+
+TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
+  SetPaper("Some paper.");
+  Engine& e = w->engine();
+  e.workingtext = U" Some paper. ";
+  e.appendResult(U"~Penrook: Symbols~\n\none");
+  e.appendResult(U"~Penrook: Numbers~\n\ntwo");
+  e.resultsIndex = 1;
+  w->issueDisplay();
+  w->rejectedoutput()->setPlainText("rejected");
+  w->PreviousBtn()->setEnabled(true);
+  w->NextButton()->setEnabled(true);
+  w->selectPage(1);
+
+  EXPECT_TRUE(Invoke("cleartextbtn", -1));
+  EXPECT_EQ(messages, std::vector<QString>{"Paste your new text here."});
+  EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
+  EXPECT_TRUE(InputOnShow());
+  EXPECT_TRUE(w->placeholderOn());
+  EXPECT_TRUE(Pane().isEmpty());
+  EXPECT_TRUE(w->rejectedoutput()->toPlainText().isEmpty());
+  EXPECT_TRUE(w->marker()->text().isEmpty());
+  EXPECT_EQ(e.resultCount(), 0u);
+  EXPECT_EQ(e.resultsIndex, 0);
+  EXPECT_FALSE(w->PreviousBtn()->isEnabled());
+  EXPECT_FALSE(w->NextButton()->isEnabled());
+  EXPECT_EQ(Page(), 1);
+  // The cleared paper's prepared text is gone with it.
+  EXPECT_TRUE(e.workingtext.empty());
+
+  // Clearing an empty window gives the same state and the message again;
+  // the placeholder comes back even after the writer pressed it away.
+  QTest::mouseClick(w->Canvas2(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_FALSE(w->placeholderOn());
+  EXPECT_TRUE(Invoke("cleartextbtn", -1));
+  EXPECT_EQ(messages.size(), 2u);
+  EXPECT_TRUE(w->placeholderOn());
+}
+
+TEST_F(WindowTest, ClearInputTextAloneLeavesTheResultSide) {
+  SetPaper("Some paper.");
+  w->engine().appendResult(U"entry");
+  w->marker()->setText("1  of  1");
+  w->setResultsText(U"shown entry");
+  Button("ClearInputText")->click();
+  EXPECT_EQ(Pane(), "The analysis of your text will appear here.");
+  EXPECT_TRUE(InputOnShow());
+  EXPECT_EQ(w->engine().resultCount(), 1u);
+  EXPECT_EQ(w->marker()->text(), "1  of  1");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(WindowTest, MessageCommandsAnswerWithTheirText) {
+  struct Case {
+    const char* item;
+    const char* message;
+    bool answer;
+  };
+  const char* notAvailable = "Not Available on this version of Penrook";
+  for (const Case& c : {
+           Case{"AnalyzeBasicModel", notAvailable, false},
+           Case{"AnalyzeDropped", notAvailable, false},
+           Case{"AnalyzeOneByOne", notAvailable, false},
+           Case{"AnalyzeOverview", notAvailable, false},
+           Case{"AnalyzePreCheck", notAvailable, false},
+           Case{"AnalyzeQuestionMarkIssue", notAvailable, false},
+           Case{"ExercisesWordChoice",
+                "Not currently available. We are developing practice material, which will appear here on a later "
+                "version.",
+                true},
+           Case{"ExplanationsExplanations",
+                "Currently, all explanations appear in the output. We are developing this menu item as fast as we "
+                "can.",
+                true},
+           Case{"OptionsOptions", "Not currently available. We are developing as fast as we can.", true},
+       }) {
+    messages.clear();
+    EXPECT_EQ(Invoke(c.item, -1), c.answer) << c.item;
+    EXPECT_EQ(messages, std::vector<QString>{QString::fromLatin1(c.message)}) << c.item;
+  }
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(InputOnShow());
+}
+
+TEST_F(WindowTest, HiddenTestButtonsReportOnThePaper) {
+  struct Case {
+    const char* paper;
+    const char* code;
+  };
+  for (const Case c : {Case{"Hello", "72"}, Case{"\nx", "10"}, Case{"", "0"}}) {
+    messages.clear();
+    SetPaper(QString::fromLatin1(c.paper));
+    Button("ShowFile")->click();
+    EXPECT_EQ(messages, std::vector<QString>{QString::fromLatin1(c.code)});
+  }
+
+  SetPaper("Mr. Brown <b>came</b>.");
+  const QString prepared = ToQString(cleanthetext(U"Mr. Brown <b>came</b>."));
+  messages.clear();
+  Button("PushButton4")->click();
+  EXPECT_EQ(messages, std::vector<QString>{prepared});
+
+  Button("PushButton1")->click();
+  EXPECT_EQ(Pane(), " Mr. Brown <b>came</b>. \nI went there");
+  EXPECT_TRUE(ResultsOnShow());
+  EXPECT_EQ(Page(), 0);
+
+  // The two buttons without an action change nothing.
+  Button("PushButton2")->click();
+  Button("PushButton8")->click();
+  EXPECT_EQ(Pane(), " Mr. Brown <b>came</b>. \nI went there");
+  EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(WindowTest, PaperReportsOfTheHiddenButtonsFillTheResultsPane) {
+  // Power words: a paper whose prepared copy has 50 characters or fewer
+  // changes nothing.
+  SetPaper(QString(49, QLatin1Char('a')));
+  w->PreviousBtn()->setEnabled(true);
+  EXPECT_TRUE(Invoke("AnalyzePowerWords", -1));
+  EXPECT_EQ(Pane(), "The analysis of your text will appear here.");
+  EXPECT_FALSE(w->PreviousBtn()->isEnabled());
+  EXPECT_TRUE(InputOnShow());
+
+  const Text paper = U"Indeed, the evidence suggests a reasonable answer. It is <b>not</b> the only one.\n\n"
+                     U"More specifically, the second paragraph says so. It says so twice. And thrice.";
+  SetPaper(ToQString(paper));
+  EXPECT_TRUE(Invoke("AnalyzePowerWords", -1));
+  const std::optional<Delivery> report = PowerWordsReport(paper, true);
+  ASSERT_TRUE(report.has_value());
+  EXPECT_EQ(Pane(), ToQString(report->displayForm ? DisplayForm(report->text) : report->text));
+  EXPECT_TRUE(ResultsOnShow());
+  EXPECT_EQ(Page(), 0);
+
+  Button("PushButton7")->click();
+  EXPECT_EQ(Pane(), ToQString(DisplayForm(ParagraphOverview(paper, true))));
+  EXPECT_TRUE(ResultsOnShow());
+  EXPECT_TRUE(w->engine().workingtext.empty());
+}
+
+TEST_F(WindowTest, ExplanationsBoxButtonShowsTheWindowInItsPlace) {
+  std::vector<QPoint> shown;
+  const auto previous = Window1::SetExplanationBoxShower([&shown](QPoint p) { shown.push_back(p); });
+  const QSize screen = QGuiApplication::primaryScreen()->size();
+  // Also right of the painted shape.
+  QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, QPoint(250, 10));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0], QPoint(static_cast<int>(screen.width() / 1.3), static_cast<int>(screen.height() / 13.0)));
+  Window1::SetExplanationBoxShower(previous);
+}
+
+}  // namespace
+}  // namespace penrook
