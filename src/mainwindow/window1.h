@@ -101,13 +101,16 @@ class Window1 : public QMainWindow {
   bool placeholderOn() const;
 
   // ---- Runs (the full run and the final-report run).
-  // window1_runs.cpp holds the run side of the window: these three and the
+  // window1_runs.cpp holds the run side of the window: these and the
   // actions of AllNoexplanations, PreviousBtn and NextButton below.
-  // True while a run's thread works on the shared state: single checks are
-  // not started, and a change of the paper waits for runEnded to empty
-  // workingtext.
+  // True from a run's start until its end has been shown or it was stopped,
+  // while its thread works on the shared state and until the end has read
+  // it: no other run, no single check and no step through the list starts,
+  // and a change of the paper waits for runEnded to empty workingtext.
   bool runActive() const;
-  // Stops both run threads; harmless when none runs.
+  // Cancels a run under way: stops and joins its thread (without waiting out
+  // a pause), switches the pollers off and hides the progress line. Harmless
+  // when none runs.
   void stopRuns();
   // To be called when a run has ended (or was stopped): a change of the paper
   // made during the run now empties workingtext.

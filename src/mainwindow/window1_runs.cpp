@@ -85,7 +85,10 @@ void Window1::CreateRunControls() {
   Hooks().startFinalReportRun = [] { Window1::instance()->StartFinalReportRun(); };
 }
 
-bool Window1::runActive() const { return worker_.running(); }
+// A run is under way from its start until its poller has shown its end (or it
+// was stopped): the worker's thread may be done before that, but the end has
+// yet to read the list and write the panes.
+bool Window1::runActive() const { return worker_.running() || timer1_->isActive() || timer2_->isActive(); }
 
 // ------------------------------------------------------------- Run starts
 
@@ -130,7 +133,7 @@ void Window1::Timer2_Action() { RunTick(RunKind::FinalReport); }
 
 void Window1::RunTick(RunKind kind) {
   PollResult poll = PollRun(engine_, kind);
-  if (!poll.ended && !runActive()) {
+  if (!poll.ended && !worker_.running()) {
     // The worker is gone without its end signal: the run is over all the
     // same, and the progress line must not go on for ever.
     engine_.setCurrentAlgortihm(U"");
@@ -169,8 +172,7 @@ void Window1::FinishRun() {
 }
 
 void Window1::stopRuns() {
-  const bool underWay = runActive() || timer1_->isActive() || timer2_->isActive();
-  if (!underWay) return;
+  if (!runActive()) return;
   FinishRun();
   // A stopped run's title ends no later run.
   engine_.setCurrentAlgortihm(U"");

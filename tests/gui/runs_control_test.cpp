@@ -37,8 +37,9 @@ class RunsUnderWay : public RunsTest {
   }
 };
 
-constexpr const char* kHeldItems[] = {"ProcessAllIssues",      "ProcessEve",  "AnalyzeFinalReportDraft",
-                                      "nextbtn",               "previousbtnmenubar", "AnalyzeSentenceLength",
+constexpr const char* kHeldItems[] = {"ProcessAllIssues",      "ProcessEve",
+                                      "AnalyzeFinalReportDraft", "nextbtn",
+                                      "previousbtnmenubar",      "AnalyzeSentenceLength",
                                       "AnalyzeShoterLongerViolation", "SynthesisMenu"};
 constexpr const char* kFreeItems[] = {"OpenFile", "cleartextbtn", "EditPaste", "explanationbox"};
 
@@ -81,6 +82,21 @@ TEST_F(RunsUnderWay, CommandsOnTheSharedStateAreRefused) {
   w->stopRuns();
   EXPECT_FALSE(w->runActive());
   for (const char* name : kHeldItems) EXPECT_TRUE(ItemEnabled(name)) << name;
+}
+
+TEST_F(RunsUnderWay, RunLastsUntilItsEndIsShown) {
+  Window1::SetPollPeriod(60'000);
+  SetPaper(kSmallPaper);
+  StartFullRun();
+  // The worker is done, but the end has not read the list yet.
+  ASSERT_TRUE(QTest::qWaitFor([this] { return w->engine().currentAlgortihm() == U"Paragraph Endings"; }, 5000));
+  EXPECT_TRUE(w->runActive());
+  EXPECT_TRUE(Invoke("AnalyzeSentenceLength"));
+  EXPECT_TRUE(Pane().isEmpty());
+  w->Timer1()->start(kFastPoll);
+  ASSERT_TRUE(WaitForEnd());
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_TRUE(Pane().startsWith(" Penrook: Topic Sentence Issues "));
 }
 
 TEST_F(RunsUnderWay, ClearTheTextCancelsTheRunFirst) {
