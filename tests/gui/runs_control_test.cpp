@@ -37,10 +37,9 @@ class RunsUnderWay : public RunsTest {
   }
 };
 
-constexpr const char* kHeldItems[] = {"ProcessAllIssues",      "ProcessEve",
-                                      "AnalyzeFinalReportDraft", "nextbtn",
-                                      "previousbtnmenubar",      "AnalyzeSentenceLength",
-                                      "AnalyzeShoterLongerViolation", "SynthesisMenu"};
+constexpr const char* kHeldItems[] = {
+    "ProcessAllIssues",      "ProcessEve",    "AnalyzeFinalReportDraft",     "nextbtn", "previousbtnmenubar",
+    "AnalyzeSentenceLength", "SynthesisMenu", "AnalyzeShoterLongerViolation"};
 constexpr const char* kFreeItems[] = {"OpenFile", "cleartextbtn", "EditPaste", "explanationbox"};
 
 TEST_F(RunsUnderWay, CommandsOnTheSharedStateAreRefused) {

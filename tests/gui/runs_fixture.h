@@ -59,12 +59,12 @@ class Gate {
 
 // How the checks of the run order behave in a test.
 struct StepControl {
-  bool standIns = false;                  // stand-ins in place of the real checks
+  bool standIns = false;                     // stand-ins in place of the real checks
   std::map<std::string_view, Text> entries;  // what each stand-in appends (nothing when absent)
-  std::string_view gated;                 // this check waits at the gate first
-  std::string_view failing;               // this check throws
+  std::string_view gated;                    // this check waits at the gate first
+  std::string_view failing;                  // this check throws
   Gate gate;
-  std::deque<CheckInfo> rows;             // the rows the runs' steps point at
+  std::deque<CheckInfo> rows;  // the rows the runs' steps point at
 };
 
 inline StepControl* gSteps = nullptr;

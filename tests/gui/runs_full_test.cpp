@@ -9,7 +9,8 @@
 namespace penrook {
 namespace {
 
-const QString kFullRunMessage = QStringLiteral("Use the Previous and Next buttons to see all identified writing issues.");
+const QString kFullRunMessage =
+    QStringLiteral("Use the Previous and Next buttons to see all identified writing issues.");
 
 // An issue entry as the results pane shows it at a run's end: as stored,
 // every "~" a blank.
