@@ -48,8 +48,10 @@ TEST_F(RunsUnderWay, CommandsOnTheSharedStateAreRefused) {
   steps.entries = {{"ParagraphLength", U"~Penrook: Long Paragraph~\n\nbody"}};
   w->PreviousBtn()->setEnabled(true);
   w->NextButton()->setEnabled(true);
+  Window1::SetPollPeriod(0);  // the program's own
   StartLongRun();
   ASSERT_EQ(w->engine().resultCount(), 1u);
+  EXPECT_EQ(w->Timer1()->interval(), 1000);
 
   EXPECT_FALSE(w->PreviousBtn()->isEnabled());
   EXPECT_FALSE(w->NextButton()->isEnabled());
