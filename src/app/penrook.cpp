@@ -4,6 +4,7 @@
 
 #include "app/hooks.h"
 #include "app/mainmenubar.h"
+#include "explanations/install.h"
 #include "mainwindow/window1.h"
 
 namespace penrook {
@@ -99,6 +100,7 @@ void Penrook::startUp() {
   addMenuHandlers();
   // The subsystems behind the application's handlers install their hooks
   // (app/hooks.h) here, before the first command can arrive.
+  InstallExplanations();
 
   Window1* window = Window1::instance();
   InstallMenuBar(window);
