@@ -1,10 +1,25 @@
 // The final draft review: the writer answers each finding of a final-report
 // run, and at the last one gets the report on the clipboard.
+//
+// The window works on the main window's result list: Submit records the
+// answer to the entry on show, steps Window1's resultsIndex and shows the
+// next entry; at the last entry it builds the report from the answers
+// collected so far. The answers belong to the class, not to a window: they
+// outlive a closed or cancelled review and only a built report empties them.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/text.h"
+#include "finaldraft/quiz.h"
 
 namespace penrook {
 
@@ -12,22 +27,82 @@ class FinalDraftWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // The one review window, created when none exists (a closed one comes back
-  // fresh).
+  // The one review window, created (and shown) when none exists; a closed one
+  // comes back fresh, in its first state.
   static FinalDraftWindow* instance();
   // True while a review window exists, without creating one.
   static bool exists();
 
+  // The answers collected since the last report, one record per Submit.
+  static inline Text FinalDraftResult;
+
+  // ---- Controls, in the order they are created.
+  // The comment box of the "Other" response.
+  QPlainTextEdit* OtherCommentResponse() const { return otherCommentResponse_; }
+  QGroupBox* GroupBox1() const { return groupBox1_; }
+  QRadioButton* RadioButton1() const { return radioButtons_[0]; }
+  QRadioButton* RadioButton2() const { return radioButtons_[1]; }
+  QRadioButton* RadioButton3() const { return radioButtons_[2]; }
+  QRadioButton* RadioButton4() const { return radioButtons_[3]; }
   // The title label: the check name of the entry under review.
   QLabel* Label1() const { return label1_; }
-  // The entry under review, as the results pane shows it.
+  QPushButton* SubmitButton() const { return submitButton_; }
+  QPushButton* CancelButton() const { return cancelButton_; }
+  // The entry under review, then the response block, and at the end the
+  // final report.
   QPlainTextEdit* FinalDraftContent() const { return content_; }
+
+  // ---- Quiz state: declared for questions with a right answer, unused.
+  std::vector<Problem> Problems;
+  std::int64_t CurrentProblemIndex = 0;
+  std::int64_t ButtonCount = 0;
+  std::vector<AnswerButton*> QuizButtons;
+
+  // Builds the quiz controls; nothing in this version has any.
+  void CreateUI() {}
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   FinalDraftWindow();
 
+  void CreateControls();
+  void ConnectHandlers();
+  // Only the content area follows the window's size.
+  void LayoutControls();
+
+  // The window has opened.
+  void Event_Open();
+  // Loads the quiz questions; nothing in this version has any.
+  void LoadQuiz() {}
+
+  // Responses and the comment box.
+  void RadioButton_Action(int number);
+  void RadioButton4_Action();
+  void OtherCommentResponse_TextChange();
+  // The content becomes the results pane's text with the response appended.
+  void WriteResponseBlock(const Text& response);
+  void ScrollContentToEnd();
+  // No response chosen: all four off, comment box hidden, Submit disabled.
+  void ClearResponse();
+
+  void SubmitButton_Action();
+  void CancelButton_Action();
+  void BuildFinalReport();
+  void ShowNextEntry();
+
+  QPlainTextEdit* otherCommentResponse_ = nullptr;
+  QGroupBox* groupBox1_ = nullptr;
+  QRadioButton* radioButtons_[4] = {};
   QLabel* label1_ = nullptr;
+  QPushButton* submitButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
   QPlainTextEdit* content_ = nullptr;
 };
+
+// Installs the review window's part of the application's commands: showing
+// the window as it stands ("FinalReportDraft").
+void InstallFinalDraftHooks();
 
 }  // namespace penrook

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,6 +44,17 @@ namespace {
 // Rounded shapes are drawn with arcs of width and height 15, radii of 7.5.
 constexpr qreal kArcRadius = 7.5;
 
+// The drawing font at the given size, made smaller where the fixed-pitch font
+// standing in for Consolas is wider than Consolas, so that the caption stays
+// within the width it was drawn for.
+QFont FittedDrawingFont(int size, const QString& text, qreal width) {
+  QFont font = ConsolasDrawingFont(size);
+  while (font.pixelSize() > 8 && QFontMetricsF(font).horizontalAdvance(text) > width) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  return font;
+}
+
 }  // namespace
 
 void PaintExplanationsBox(QPainter& painter, const QSizeF&) {
@@ -54,8 +66,9 @@ void PaintExplanationsBox(QPainter& painter, const QSizeF&) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(label, 0.75));
   painter.drawRoundedRect(shape, kArcRadius, kArcRadius);
-  painter.setFont(ConsolasDrawingFont(16));
-  painter.drawText(QPointF(20, 23), QStringLiteral("Show Explanations Box"));
+  const QString caption = QStringLiteral("Show Explanations Box");
+  painter.setFont(FittedDrawingFont(16, caption, shape.width() - 20 - 6));
+  painter.drawText(QPointF(20, 23), caption);
 }
 
 void PaintPastePlaceholder(QPainter& painter, const QSizeF& size) {
@@ -67,8 +80,9 @@ void PaintPastePlaceholder(QPainter& painter, const QSizeF& size) {
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(QColor(255, 0, 0), 0.75));
   painter.drawRect(QRectF(0, 0, w, h));
-  painter.setFont(ConsolasDrawingFont(25));
-  painter.drawText(QPointF(w / 2 - 130, h / 2), QStringLiteral("Paste Text Here"));
+  const QString caption = QStringLiteral("Paste Text Here");
+  painter.setFont(FittedDrawingFont(25, caption, 260));
+  painter.drawText(QPointF(w / 2 - 130, h / 2), caption);
 }
 
 }  // namespace penrook

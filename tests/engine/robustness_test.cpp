@@ -2,6 +2,7 @@
 // write: none may crash, hang or deliver an empty entry.
 #include <gtest/gtest.h>
 
+#include "engine/checks.h"
 #include "engine/checktable.h"
 #include "engine/prepare.h"
 
@@ -57,6 +58,24 @@ TEST(Robustness, AWholeRunOnOddPapers) {
     for (const RunStep& step : RunOrder(RunKind::Full)) step.check->fn(e);
     SUCCEED();
   }
+}
+
+}  // namespace
+}  // namespace penrook
+
+namespace penrook {
+namespace {
+
+TEST(Robustness, TenMegabytesWithoutALineEnd) {
+  Text paper;
+  paper.reserve(10'000'010);
+  while (paper.size() < 10'000'000) paper += U"Words and more words, which run on without an end ";
+  Engine e;
+  e.input = paper;
+  e.singleMethodCalled = true;
+  SentenceLength(e);
+  ASSERT_TRUE(e.delivery.has_value());
+  EXPECT_NE(e.delivery->text.find(U"Number of Words = "), Text::npos);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ void SentenceLength(Engine& e) {
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
     for (const Text& piece : Pieces(paragraph)) {
       if (HoldsAny(piece, kExclusions) || Len(piece) <= 5) continue;
-      const auto count = static_cast<std::int64_t>(Split(piece, U" ").size());
+      const std::int64_t count = BlankSeparatedCount(piece);
       if (count <= kWordLimit) continue;
       ++n;
       body += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine + EndOfLine + U"Number of Words = " +

@@ -3,6 +3,7 @@
 // words, so that "this" points at nothing the reader can name. The check marks
 // such a "this" and the word after it with "~" in workingtext; the marks stay
 // there for the later checks.
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -55,6 +56,11 @@ bool PluralLooking(TextView phrase) {
 // the run of characters after that "this " up to the next blank, so the index
 // leads each replacement straight to its candidates instead of to a new pass
 // over the whole text. Every " this " is examined once.
+//
+// A place is indexed under its word exactly as written, "~" included, as long
+// as no mark has put a "~" inside its run; from the first such "~" on it is
+// indexed under its word without any "~" instead. So words that differ only
+// in where the writer typed "~" never lead to one another's places.
 class PluralMarker {
  public:
   PluralMarker(Text text, Text exceptions)
@@ -80,20 +86,21 @@ class PluralMarker {
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  // The index key of a word: a hash of its folded characters without any
-  // "~", so a match, which compares "~" with "~" whether the writer typed it
-  // or a mark put it there, is always found under its word's key. Collisions
-  // are harmless: every candidate is compared in full.
+  // The index key of a word: a hash of its folded characters, with every "~"
+  // (exact) or without any. Collisions are harmless: every candidate is
+  // compared in full.
   class WordHash {
    public:
+    explicit WordHash(bool exact) : exact_(exact) {}
     void Add(char32_t folded) {
-      if (folded == U'~') return;
+      if (folded == U'~' && !exact_) return;
       h_ = h_ * 0x100000001B3ULL + folded;
       ++length_;
     }
     std::uint64_t Key() const { return h_ ^ (length_ * 0x9E3779B97F4A7C15ULL); }
 
    private:
+    bool exact_;
     std::uint64_t h_ = 0;
     std::uint64_t length_ = 0;
   };
@@ -102,17 +109,44 @@ class PluralMarker {
     return a + 5 <= n_ && folded_.compare(a, 5, U"this ") == 0;
   }
 
-  // Every "this " of the text, and for each the prefixes of its word run that
-  // end in "s" (the only words a mark can have), by hash.
+  // Every "this " of the text, the end of its word run, and the prefixes of
+  // that run that can be the word of a mark: a mark's phrase ends in "s" after
+  // a character other than "s" or "'", and until a mark puts a "~" into the
+  // run its characters are those of the text.
   void IndexAnchors() {
     for (std::size_t a = 0; a + 5 <= n_; ++a) {
       if (folded_[a] != U't' || !ThisAt(a)) continue;
       anchors_.push_back(a);
-      WordHash hash;
-      for (std::size_t j = a + 5; j < n_; ++j) {
+      WordHash hash(true);
+      std::size_t j = a + 5;
+      for (; j < n_; ++j) {
         if (j > a + 5 && out_[j] == U' ') break;
         hash.Add(folded_[j]);
-        if (folded_[j] == U's') candidates_[hash.Key()].push_back(a);
+        if (folded_[j] == U's' && folded_[j - 1] != U's' && folded_[j - 1] != U'\'') {
+          exactIndex_[hash.Key()].push_back(a);
+        }
+      }
+      runEnd_.push_back(j);
+    }
+    touched_.assign(anchors_.size(), false);
+  }
+
+  // A "~" was written in front of base position g. The runs that go on past
+  // g now read differently from the text: their places move to the index
+  // without "~". Only the last two "this " before g can reach it, since the
+  // blank of every "this " ends the runs before it.
+  void Touch(std::size_t g) {
+    auto it = std::lower_bound(anchors_.begin(), anchors_.end(), g);
+    for (int k = 0; k < 2 && it != anchors_.begin(); ++k) {
+      --it;
+      const auto i = static_cast<std::size_t>(it - anchors_.begin());
+      if (g < runEnd_[i] && !touched_[i]) {
+        touched_[i] = true;
+        WordHash hash(false);
+        for (std::size_t j = *it + 5; j < runEnd_[i]; ++j) {
+          hash.Add(folded_[j]);
+          if (folded_[j] == U's') touchedIndex_[hash.Key()].push_back(*it);
+        }
       }
     }
   }
@@ -145,9 +179,7 @@ class PluralMarker {
     const Text phrase = Cut(a, e);
     if (!PluralLooking(phrase)) return;
     if (IsException(phrase.substr(5))) return;
-    WordHash hash;
-    for (std::size_t k = 5; k < phrase.size(); ++k) hash.Add(FoldCase(phrase[k]));
-    MarkEverywhere(phrase, hash.Key());
+    MarkEverywhere(phrase);
   }
 
   bool IsException(const Text& word) {
@@ -158,12 +190,25 @@ class PluralMarker {
   }
 
   // One replace-all pass of phrase by "~" + phrase + "~", left to right and
-  // without overlap, over the candidates indexed under the phrase's word.
-  void MarkEverywhere(const Text& phrase, std::uint64_t wordKey) {
-    const auto it = candidates_.find(wordKey);
-    if (it == candidates_.end()) return;
+  // without overlap, over the places indexed under the phrase's word.
+  void MarkEverywhere(const Text& phrase) {
+    WordHash exact(true);
+    WordHash plain(false);
+    for (std::size_t k = 5; k < phrase.size(); ++k) {
+      exact.Add(FoldCase(phrase[k]));
+      plain.Add(FoldCase(phrase[k]));
+    }
+    std::vector<std::size_t> places;
+    if (const auto it = exactIndex_.find(exact.Key()); it != exactIndex_.end()) places = it->second;
+    if (const auto it = touchedIndex_.find(plain.Key()); it != touchedIndex_.end()) {
+      places.insert(places.end(), it->second.begin(), it->second.end());
+      std::sort(places.begin(), places.end());
+      places.erase(std::unique(places.begin(), places.end()), places.end());
+    }
+    // The "~" this pass writes stand before the place being compared, never
+    // inside it, so every place is compared with the text as the pass found it.
     std::size_t resume = 0;
-    for (std::size_t b : it->second) {
+    for (std::size_t b : places) {
       if (b < resume) continue;
       const std::size_t end = MatchAt(phrase, b);
       if (end == kNone) continue;
@@ -181,6 +226,8 @@ class PluralMarker {
       ++tildes_[b];
       ++tildes_[end];
       inserted_ += 2;
+      Touch(b);
+      Touch(end);
       resume = end;
     }
   }
@@ -210,7 +257,10 @@ class PluralMarker {
   std::vector<std::uint32_t> tildes_;
   std::vector<std::size_t> nextBlank_;
   std::vector<std::size_t> anchors_;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> candidates_;
+  std::vector<std::size_t> runEnd_;   // per "this ": the blank (or text end) after its word
+  std::vector<bool> touched_;         // per "this ": a mark has put a "~" into its run
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> exactIndex_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> touchedIndex_;
   std::unordered_map<Text, bool> exceptionCache_;
   std::size_t inserted_ = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
 #include "checks/wordchoice/WordChoice.h"
@@ -119,6 +120,28 @@ TEST(ThisIssue, MarksAgreeWithPlainReadingOnRandomTexts) {
     ASSERT_EQ(ToUtf8(out.workingtext), ToUtf8(ReferenceMarks(text, exceptions)))
         << "text: [" << ToUtf8(text) << "] exceptions: [" << ToUtf8(exceptions) << "]";
   }
+}
+
+// Some 32,000 "this" before one word in as many spellings, told apart only
+// by where the writer typed "~": each phrase is marked once, and finding its
+// places must not mean comparing it with all the others.
+TEST(ThisIssue, MarksStayLinearWhenWordsDifferOnlyInTypedTildes) {
+  const Text letters = U"abcdefghijklmnopqr";
+  Text text = U" ";
+  const int count = 32000;
+  for (int i = 0; i < count; ++i) {
+    text += U"this ";
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+      text += letters[k];
+      if ((i >> k) & 1) text += U'~';
+    }
+    text += U"s ";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  const auto out = RunOn(WithExceptions(U""), text, false);
+  const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_LT(seconds, 3.0);
+  EXPECT_EQ(CountOf(out.workingtext, U" ~this "), count);
 }
 
 }  // namespace
