@@ -363,6 +363,9 @@ TEST_F(Explanations, OpenersShowTheWindowWithTheTextItHolds) {
   EXPECT_EQ(Win()->size(), QSize(304, 298));
   EXPECT_EQ(Win()->TextArea1()->geometry(), QRect(28, 31, 256, 247));
   EXPECT_TRUE(Win()->TextArea1()->isReadOnly());
+  // The area keeps its margins as the window grows.
+  Win()->resize(604, 598);
+  EXPECT_EQ(Win()->TextArea1()->geometry(), QRect(28, 31, 556, 547));
 
   Choose("WhichThatE");
   const QString text = Text();
@@ -370,8 +373,11 @@ TEST_F(Explanations, OpenersShowTheWindowWithTheTextItHolds) {
 
   // Ctrl+L acts whichever window is in front, and changes nothing.
   Win()->move(50, 60);
-  ASSERT_TRUE(BringToFront(Win()));
-  QTest::keyClick(Win(), Qt::Key_L, Qt::ControlModifier);
+  Win()->hide();
+  QWidget other;
+  ASSERT_TRUE(BringToFront(&other));
+  QTest::keyClick(&other, Qt::Key_L, Qt::ControlModifier);
+  EXPECT_TRUE(Win()->isVisible());
   EXPECT_EQ(Win()->pos(), QPoint(50, 60));
   EXPECT_EQ(Win()->windowTitle(), QStringLiteral("USING ‘THAT’ AND ‘COMMA-WHICH’"));
   EXPECT_EQ(Text(), text);
