@@ -4,6 +4,7 @@
 
 #include "app/hooks.h"
 #include "app/mainmenubar.h"
+#include "explanations/install.h"
 #include "finaldraft/finaldraftwindow.h"
 #include "mainwindow/window1.h"
 
@@ -100,6 +101,7 @@ void Penrook::startUp() {
   addMenuHandlers();
   // The subsystems behind the application's handlers install their hooks
   // (app/hooks.h) here, before the first command can arrive.
+  InstallExplanations();
   InstallFinalDraftHooks();
 
   Window1* window = Window1::instance();

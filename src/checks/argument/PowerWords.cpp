@@ -41,6 +41,12 @@ Text Normalised(TextView paragraph) {
 
 }  // namespace
 
+Text PowerWordsIntroduction() {
+  const Text lineEnds = EndOfLine + EndOfLine;
+  return U"Explanation" + lineEnds + kIntroduction1 + lineEnds + kIntroduction2 + lineEnds + kIntroduction3 + lineEnds +
+         lineEnds;
+}
+
 std::optional<Delivery> PowerWordsReport(TextView paper, bool explanation) {
   const Text text = cleanthetext(paper);
   if (Len(text) < kShortestReported) return std::nullopt;
@@ -65,11 +71,7 @@ std::optional<Delivery> PowerWordsReport(TextView paper, bool explanation) {
   }
 
   const Text lineEnds = EndOfLine + EndOfLine;
-  Text introduction;
-  if (explanation) {
-    introduction = U"Explanation" + lineEnds + kIntroduction1 + lineEnds + kIntroduction2 + lineEnds +
-                   kIntroduction3 + lineEnds + lineEnds;
-  }
+  const Text introduction = explanation ? PowerWordsIntroduction() : Text();
   const Text notUsedHead = U"Power Words not used in your paper" + lineEnds + notUsed;
   if (used.empty()) return Delivery{introduction + EndOfLine + notUsedHead, true};
   return Delivery{

@@ -16,4 +16,9 @@ namespace penrook {
 // stay as they are. explanation adds the introduction (Explanationboolean).
 std::optional<Delivery> PowerWordsReport(TextView paper, bool explanation);
 
+// The report's introduction: the line "Explanation" and three paragraphs on
+// power words, ending in four line ends. The power-words explanation shows it
+// alone.
+Text PowerWordsIntroduction();
+
 }  // namespace penrook
