@@ -68,7 +68,8 @@ void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-// Every handler answers true: the command is handled once its work is done.
+// Every handler answers true (the command is handled once its work is done),
+// except the final-report run's start, which answers false after starting it.
 bool Run(AppCommand command, const QString& name) {
   switch (command) {
     case AppCommand::Explain: Call(Hooks().explanations.value(name)); break;
@@ -76,7 +77,7 @@ bool Run(AppCommand command, const QString& name) {
     case AppCommand::Next: Call(Hooks().pressNext); break;
     case AppCommand::ExplanationWindow: Call(Hooks().showExplanationWindow); break;
     case AppCommand::FinalDraftWindow: Call(Hooks().showFinalDraftWindow); break;
-    case AppCommand::FinalReportRun: Call(Hooks().startFinalReportRun); break;
+    case AppCommand::FinalReportRun: Call(Hooks().startFinalReportRun); return false;
   }
   return true;
 }

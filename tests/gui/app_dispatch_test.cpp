@@ -169,7 +169,8 @@ TEST_F(AppDispatch, OptionsShortcutsReachTheWindowsHandlers) {
 
 TEST_F(AppDispatch, FinalReportCommandsHandOnToTheRunAndTheReviewWindow) {
   ASSERT_TRUE(BringToFront(window_));
-  item("AnalyzeFinalReportDraft")->trigger();
+  // The final-report run's start answers false once it has started the run.
+  EXPECT_FALSE(DispatchMenuCommand(QStringLiteral("AnalyzeFinalReportDraft"), kNoIndex, window_));
   EXPECT_TRUE(DispatchMenuCommand(QStringLiteral("FinalReportDraft"), kNoIndex, window_));
   EXPECT_TRUE(DispatchMenuCommand(QStringLiteral("Untitled"), kNoIndex, window_));
   EXPECT_EQ(calls_, QStringList({"final report run", "final draft window"}));

@@ -14,7 +14,7 @@ TEST_F(RunsTest, FinalReportRunHandsTheFirstEntryToTheReviewWindow) {
   SetPaper(kSmallPaper);
   w->marker()->setText("2  of  3");
   ASSERT_EQ(Page(), 0);
-  EXPECT_TRUE(Penrook::App()->commands().invoke(QStringLiteral("AnalyzeFinalReportDraft"), -1));
+  Penrook::App()->commands().invoke(QStringLiteral("AnalyzeFinalReportDraft"), -1);
   EXPECT_EQ(Page(), 1);
   EXPECT_TRUE(ResultsOnShow());
   EXPECT_TRUE(Pane().isEmpty());
