@@ -318,6 +318,15 @@ void FinalDraftWindow::BuildFinalReport() {
   }
 }
 
+void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownEntry) {
+  label1_->setText(checkName);
+  QFont font = label1_->font();
+  font.setPointSize(18);
+  font.setBold(true);
+  label1_->setFont(font);
+  content_->setPlainText(shownEntry);
+}
+
 void FinalDraftWindow::ShowNextEntry() {
   Window1* main = Window1::instance();
   Engine& engine = main->engine();
@@ -336,14 +345,7 @@ void FinalDraftWindow::ShowNextEntry() {
   if (!list.empty()) {
     const Text& entry = list[static_cast<std::size_t>(index)];
     const HeaderBolding shown = WriteWithBoldHeader(main->outputtext(), entry);
-    if (isVisible()) {
-      label1_->setText(ToQString(SubmitCheckName(entry, shown)));
-      QFont font = label1_->font();
-      font.setPointSize(18);
-      font.setBold(true);
-      label1_->setFont(font);
-      content_->setPlainText(main->outputtext()->toPlainText());
-    }
+    if (isVisible()) showEntry(ToQString(SubmitCheckName(entry, shown)), main->outputtext()->toPlainText());
   }
   ClearResponse();
 }

@@ -51,6 +51,9 @@ class FinalDraftWindow : public QWidget {
   // The entry under review, then the response block, and at the end the
   // final report.
   QPlainTextEdit* FinalDraftContent() const { return content_; }
+  // Puts an entry under review: the title label takes its check name in 18
+  // point bold, the content area the entry as the results pane shows it.
+  void showEntry(const QString& checkName, const QString& shownEntry);
 
   // ---- Quiz state: declared for questions with a right answer, unused.
   std::vector<Problem> Problems;

@@ -47,8 +47,6 @@ const QString kFullRunEnded = QStringLiteral("Use the Previous and Next buttons 
 const QString kFinalReportRunEnded = QStringLiteral(
     "Processing of algortihms have been complete. Please use the Final Draft Window to enter your response.");
 
-constexpr int kReviewTitleSize = 18;
-
 }  // namespace
 
 PausePolicy Window1::SetPausePolicy(PausePolicy pause) {
@@ -195,13 +193,7 @@ void Window1::EndFinalReportRun(const Text& first) {
   FinalDraftWindow* review = FinalDraftWindow::instance();
   review->show();
   if (!review->isVisible()) return;
-  QLabel* title = review->Label1();
-  title->setText(ToQString(CheckNameOfEntry(first)));
-  QFont font = title->font();
-  font.setPointSize(kReviewTitleSize);
-  font.setBold(true);
-  title->setFont(font);
-  review->FinalDraftContent()->setPlainText(outputtext_->toPlainText());
+  review->showEntry(ToQString(CheckNameOfEntry(first)), outputtext_->toPlainText());
 }
 
 // ------------------------------------------------------------- Navigation
