@@ -6,6 +6,7 @@
 
 #include "checks/argument/PowerWords.h"
 #include "checks/paragraph/ParagraphOverview.h"
+#include "engine/checktable.h"
 #include "engine/display.h"
 #include "engine/prepare.h"
 #include "window_fixture.h"
@@ -60,6 +61,74 @@ TEST_F(WindowTest, SingleCheckWritesItsFindingsIntoTheResultsPane) {
   EXPECT_EQ(w->engine().resultCount(), 1u);
   EXPECT_EQ(w->marker()->text(), "1  of  1");
   EXPECT_EQ(w->inputtext()->toPlainText(), LongSentencePaper());
+}
+
+// Each single-check item runs its own check, after selecting the "Results"
+// page alone or the "Original Text" page first. The check is known by what
+// it leaves: the pane text and the title, compared with a call of that check
+// on a fresh state.
+TEST_F(WindowTest, EverySingleCheckItemRunsItsCheckAfterItsPages) {
+  struct Case {
+    const char* item;
+    const char* check;
+    bool twoStep;
+  };
+  const Case cases[] = {
+      {"faketransitionalsmenu", "FakeTransitionals", false},
+      {"AnalyzeDoubledTransitionals", "DoubleTransitionals", false},
+      {"AnalyzeWhichvsThat", "WhichVsThat", false},
+      {"AnalyzeUnclearThisIssue", "ThisIssue", true},
+      {"AnalyzeSymbolIssues", "SymbolsIssues", true},
+      {"AnalyzeShoterLongerViolation", "TopicSentence", false},
+      {"AnalyzeSentenceStartingIsuues", "SentenceStarter", false},
+      {"AnalyzeSentenceLength", "SentenceLength", false},
+      {"AnalyzeFakeFriends", "FakeFriend", true},
+      {"AnalyzeLonelyTransitionals", "LonelyTransitionals", false},
+      {"AnalyzeParagraphLength", "ParagraphLength", false},
+      {"ParagrahEndings", "ParagraphEndings", true},
+      {"Poorly", "PoorlyStructured", false},
+      {"AnalyzeAbbreviations", "Contractions", true},
+      {"AnalyzeCounterArgument", "CounterArgument", true},
+      {"InclusiveTermsAnalyze", "InclusiveTerms", true},
+      {"AnalyzeMayvsMightHave", "MayVsMightHave", true},
+      {"AnalyzeNumberIsuues", "NumbersIssue", true},
+      {"AnalyzeReferencingIssues1", "ReferencingIssues1", true},
+      {"AnalyzeReferencingIssues2", "ReferencingIssues2", true},
+      {"AnalyzeChoppySentences", "ChoppySentences", true},
+      {"SynthesisMenu", "Synthesis", true},
+  };
+  const QString paper = LongSentencePaper() +
+                        QStringLiteral("\n\nHowever, this shows that we can't use 3 items; which is odd. "
+                                       "Smith (2010) said so. He may have gone.\n\n"
+                                       "The first sentence of this paragraph runs on for a good many words indeed. "
+                                       "It is short. Then a third one comes. And a fourth one ends it.");
+  SetPaper(paper);
+  QStringList switches;
+  QObject::connect(Button("showinput"), &QPushButton::clicked, [&switches] { switches << "input"; });
+  QObject::connect(Button("showoutput"), &QPushButton::clicked, [&switches] { switches << "output"; });
+
+  for (const Case& c : cases) {
+    const CheckInfo* check = FindCheck(c.check);
+    ASSERT_TRUE(check && check->fn) << c.check;
+    Engine alone;
+    alone.input = FromQString(paper);
+    alone.singleMethodCalled = true;
+    alone.setCurrentAlgortihm(U"before");
+    check->fn(alone);
+    ASSERT_TRUE(alone.delivery.has_value()) << c.check;
+    const Text expected = alone.delivery->displayForm ? DisplayForm(alone.delivery->text) : alone.delivery->text;
+
+    w->engine().workingtext.clear();
+    w->engine().setCurrentAlgortihm(U"before");
+    switches.clear();
+    EXPECT_TRUE(Invoke(c.item)) << c.item;
+    const QStringList pages = c.twoStep ? QStringList{"input", "output"} : QStringList{"output"};
+    EXPECT_EQ(switches, pages) << c.item;
+    EXPECT_EQ(Page(), 1) << c.item;
+    EXPECT_TRUE(ResultsOnShow()) << c.item;
+    EXPECT_EQ(Pane(), ToQString(expected)) << c.item;
+    EXPECT_EQ(w->engine().currentAlgortihm(), alone.currentAlgortihm()) << c.item;
+  }
 }
 
 TEST_F(WindowTest, SingleCheckMessageIsOnShowAfterClearing) {
