@@ -73,9 +73,11 @@ Text CheckNameOfEntry(TextView entry) {
   const std::int64_t p1 = InStr(1, entry, U"~");
   if (p1 == 0) return Text();
   const std::int64_t p2 = InStr(p1 + 1, entry, U"~");
-  const Text header = p2 > p1 ? Mid(entry, p1 + 1, p2 - p1 - 1) : Mid(entry, p1 + 1);
-  const std::int64_t colon = InStr(1, header, U":");
-  return colon == 0 ? header : Mid(header, colon + 1);
+  // Taken from the entry as the pane shows it, every "~" a blank: the header
+  // from the blank that stands for its first "~", then what follows its ":".
+  const Text shown = ReplaceAll(entry, U"~", U" ");
+  const Text name = p2 > p1 ? Mid(shown, p1, p2 - p1) : Mid(shown, p1);
+  return Mid(name, InStr(1, name, U":") + 1);
 }
 
 }  // namespace penrook

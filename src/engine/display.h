@@ -34,7 +34,8 @@ struct IssueView {
 IssueView ComposeIssueDisplay(TextView entry, std::int64_t resultsIndex, std::size_t count);
 
 // The check name of an entry as the final-draft review shows it: the text
-// between the first two "~" from behind its first ":" (leading blank kept).
+// between the first two "~" from behind its first ":" (leading blank kept),
+// or, without a ":", that whole text with a blank before it.
 Text CheckNameOfEntry(TextView entry);
 
 }  // namespace penrook

@@ -48,18 +48,6 @@ Text AnswerRecord(const Text& answer) {
   return twoLineEnds + answer + twoLineEnds + ReportSeparator() + twoLineEnds;
 }
 
-// The check name that Submit puts in the title label: the header between the
-// first two "~" (from the blank that replaced the first one), less everything
-// up to and including its first ":". No "~" gives an empty name; a single one
-// gives the rest of the text.
-Text SubmitCheckName(const Text& shown, const HeaderBolding& bolding) {
-  const std::int64_t p1 = InStr(1, shown, U"~");
-  if (p1 == 0) return Text();
-  const Text header = bolding.boldLength > 0 ? Mid(bolding.text, p1, bolding.boldLength) : Mid(bolding.text, p1);
-  const std::int64_t colon = InStr(1, header, U":");
-  return colon == 0 ? header : Mid(header, colon + 1);
-}
-
 // Sets a format over a range of code points of the area's text.
 void FormatRange(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
                  const QTextCharFormat& format) {
@@ -344,8 +332,8 @@ void FinalDraftWindow::ShowNextEntry() {
   // The list was emptied under the review: there is no entry left to show.
   if (!list.empty()) {
     const Text& entry = list[static_cast<std::size_t>(index)];
-    const HeaderBolding shown = WriteWithBoldHeader(main->outputtext(), entry);
-    if (isVisible()) showEntry(ToQString(SubmitCheckName(entry, shown)), main->outputtext()->toPlainText());
+    WriteWithBoldHeader(main->outputtext(), entry);
+    if (isVisible()) showEntry(ToQString(CheckNameOfEntry(entry)), main->outputtext()->toPlainText());
   }
   ClearResponse();
 }

@@ -71,7 +71,8 @@ TEST(IssueDisplay, PositionLabelAndComposition) {
 
 TEST(IssueDisplay, CheckNameIsTheHeaderAfterItsColon) {
   EXPECT_EQ(CheckNameOfEntry(U"~Penrook: Sentence Length~\n\nx"), U" Sentence Length");
-  EXPECT_EQ(CheckNameOfEntry(U"~Question Mark Issues~ x"), U"Question Mark Issues");
+  EXPECT_EQ(CheckNameOfEntry(U"~Question Mark Issues~ x"), U" Question Mark Issues");
+  EXPECT_EQ(CheckNameOfEntry(U"~Penrook: Contractions~ body ~x~"), U" Contractions");
   EXPECT_EQ(CheckNameOfEntry(U"no header"), U"");
 }
 
