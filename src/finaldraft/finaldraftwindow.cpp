@@ -58,11 +58,19 @@ void FormatRange(QPlainTextEdit* area, TextView text, std::int64_t start, std::i
   cursor.mergeCharFormat(format);
 }
 
+// Replaces the area's text with plain text. Without the reset the new text
+// would take the format at the writer's cursor, so a cursor left in a bold
+// header would set the whole of it bold.
+void SetPlainText(QPlainTextEdit* area, const QString& text) {
+  area->setCurrentCharFormat(QTextCharFormat());
+  area->setPlainText(text);
+}
+
 // Writes the text with every "~" blanked and the header set bold (and at the
 // point size, when one is given); returns the bolding applied.
 HeaderBolding WriteWithBoldHeader(QPlainTextEdit* area, const Text& text, int pointSize = 0) {
   HeaderBolding bolding = BoldHeader(text);
-  area->setPlainText(ToQString(bolding.text));
+  SetPlainText(area, ToQString(bolding.text));
   QTextCharFormat format;
   format.setFontWeight(QFont::Bold);
   if (pointSize > 0) format.setFontPointSize(pointSize);
@@ -213,7 +221,7 @@ void FinalDraftWindow::Event_Open() { LoadQuiz(); }
 void FinalDraftWindow::WriteResponseBlock(const Text& response) {
   const Text twoLineEnds = EndOfLine + EndOfLine;
   const Text pane = FromQString(Window1::instance()->outputtext()->toPlainText());
-  content_->setPlainText(ToQString(pane + twoLineEnds + kStudentResponse + twoLineEnds + response + twoLineEnds));
+  SetPlainText(content_, ToQString(pane + twoLineEnds + kStudentResponse + twoLineEnds + response + twoLineEnds));
 }
 
 void FinalDraftWindow::ScrollContentToEnd() {
@@ -312,7 +320,7 @@ void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownE
   font.setPointSize(18);
   font.setBold(true);
   label1_->setFont(font);
-  content_->setPlainText(shownEntry);
+  SetPlainText(content_, shownEntry);
 }
 
 void FinalDraftWindow::ShowNextEntry() {
