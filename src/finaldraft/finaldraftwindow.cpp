@@ -48,24 +48,6 @@ Text AnswerRecord(const Text& answer) {
   return twoLineEnds + answer + twoLineEnds + ReportSeparator() + twoLineEnds;
 }
 
-// Sets a format over a range of code points of the area's text.
-void FormatRange(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
-                 const QTextCharFormat& format) {
-  if (length <= 0) return;
-  QTextCursor cursor(area->document());
-  cursor.setPosition(static_cast<int>(Utf16Offset(text, start)));
-  cursor.setPosition(static_cast<int>(Utf16Offset(text, start + length)), QTextCursor::KeepAnchor);
-  cursor.mergeCharFormat(format);
-}
-
-// Replaces the area's text with plain text. Without the reset the new text
-// would take the format at the writer's cursor, so a cursor left in a bold
-// header would set the whole of it bold.
-void SetPlainText(QPlainTextEdit* area, const QString& text) {
-  area->setCurrentCharFormat(QTextCharFormat());
-  area->setPlainText(text);
-}
-
 // Writes the text with every "~" blanked and the header set bold (and at the
 // point size, when one is given); returns the bolding applied.
 HeaderBolding WriteWithBoldHeader(QPlainTextEdit* area, const Text& text, int pointSize = 0) {
@@ -74,7 +56,7 @@ HeaderBolding WriteWithBoldHeader(QPlainTextEdit* area, const Text& text, int po
   QTextCharFormat format;
   format.setFontWeight(QFont::Bold);
   if (pointSize > 0) format.setFontPointSize(pointSize);
-  FormatRange(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
+  FormatCodePoints(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
   return bolding;
 }
 
