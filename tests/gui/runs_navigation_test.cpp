@@ -1,5 +1,7 @@
 // Previous and Next through the result list: the buttons, Options > "Next"
 // and "Previous", and their shortcuts.
+#include <QTextCursor>
+
 #include "app/mainmenubar.h"
 #include "app/penrook.h"
 #include "runs_fixture.h"
@@ -56,6 +58,17 @@ TEST_F(Navigation, NextAndPreviousWrapAtBothEnds) {
   Button("PreviousBtn")->click();
   Button("PreviousBtn")->click();
   ExpectShown(2, 2);
+}
+
+TEST_F(Navigation, ACursorLeftInTheBoldHeaderDoesNotBoldTheNextEntry) {
+  FillList(2, 0);
+  Button("NextButton")->click();
+  // The writer clicks into the bold header, then steps on.
+  QTextCursor inHeader(w->outputtext()->document());
+  inHeader.setPosition(4);
+  w->outputtext()->setTextCursor(inHeader);
+  Button("NextButton")->click();
+  ExpectShown(1, 2);
 }
 
 TEST_F(Navigation, EmptyListShowsNothing) {
