@@ -27,7 +27,7 @@ using Check = std::function<void(Engine&)>;
 enum Mode { kAlone, kInRun };
 
 // Runs the check on the engine as the test set it up, in the given mode.
-inline Engine& Run(const Check& check, Engine& e, Mode mode) {
+inline Engine& RunCheck(const Check& check, Engine& e, Mode mode) {
   e.singleMethodCalled = mode == kAlone;
   check(e);
   return e;
@@ -38,7 +38,7 @@ inline Engine RunOn(const Check& check, TextView workingtext, Mode mode, bool ex
   Engine e;
   e.workingtext = Text(workingtext);
   e.Explanationboolean = explanations;
-  Run(check, e, mode);
+  RunCheck(check, e, mode);
   return e;
 }
 
@@ -47,7 +47,7 @@ inline Engine RunOn(const Check& check, TextView workingtext, Mode mode, bool ex
 inline Engine RunOnPaper(const Check& check, TextView paper, Mode mode) {
   Engine e;
   e.input = Text(paper);
-  Run(check, e, mode);
+  RunCheck(check, e, mode);
   return e;
 }
 
@@ -56,7 +56,7 @@ inline Engine RunOnPreparedPaper(const Check& check, TextView paper, Mode mode) 
   Engine e;
   e.input = Text(paper);
   e.workingtext = e.cleanthetext();
-  Run(check, e, mode);
+  RunCheck(check, e, mode);
   return e;
 }
 
@@ -82,7 +82,7 @@ inline Delivery RunAlone(const Check& check, TextView prepared, Engine* keep = n
   Engine local;
   Engine& e = keep ? *keep : local;
   e.workingtext = Text(prepared);
-  Run(check, e, kAlone);
+  RunCheck(check, e, kAlone);
   EXPECT_FALSE(e.singleMethodCalled);
   EXPECT_TRUE(e.resultCount() == 0);
   return e.delivery.value_or(Delivery{U"<nothing delivered>", false});
@@ -94,7 +94,7 @@ inline std::vector<Text> RunInRun(const Check& check, TextView prepared, Engine*
   Engine local;
   Engine& e = keep ? *keep : local;
   e.workingtext = Text(prepared);
-  Run(check, e, kInRun);
+  RunCheck(check, e, kInRun);
   EXPECT_FALSE(e.delivery.has_value());
   return e.results();
 }
