@@ -18,7 +18,7 @@ Explanation ParagraphLength() {
            U"closes it. ",
            1},
           {U"A very long paragraph usually discusses more than one topic, or one topic in too much detail, so ", 1},
-          {U"Penrook lists every paragraph of more than 15 sentences. Such a paragraph calls for restructuring.", 2},
+          {U"Penrook lists every paragraph of 15 sentences or more. Such a paragraph calls for restructuring.", 2},
           {U"Paragraph Structure", 2},
           {U"Typically, a well-formed paragraph begins with a topic sentence: a short, clear sentence that tells ", 1},
           {U"the reader what the paragraph is about. The topic sentence is short because its only job is to ", 1},
@@ -104,7 +104,7 @@ Explanation TopicSentences() {
           {U"Often, the long first sentence holds information that belongs in second place, and the short second "
            U"sentence is the real topic sentence.",
            1},
-          {U"Penrook checks paragraphs of four or more sentences and shows their first three sentences with the "
+          {U"Penrook checks paragraphs of three or more sentences and shows their first three sentences with the "
            U"number of words in each.",
            2},
           {U"There is one very important exception: the bridging topic sentence.", 1},

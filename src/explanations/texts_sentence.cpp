@@ -108,7 +108,7 @@ Explanation SentenceLength() {
       .blocks = {
           {U"\u201CSENTENCE LENGTH\u201D ", 2},
           {U"A sentence is a single coherent thought, expressed in words. ", 2},
-          {U"Sentences are commonly around 15 words long, and Penrook lists every sentence of more than 50 words. "
+          {U"Sentences are commonly around 15 words long, and Penrook lists every sentence of more than 51 words. "
            U"Check your paper for sentences that are too long or too short. ",
            1},
           {U"When sentences are too long, readers find them hard to process. ", 1},

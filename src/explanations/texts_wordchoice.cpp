@@ -152,7 +152,7 @@ Explanation MayVersusMightHave() {
           {U"However, for the past, we write \u201CThe old policy might have reduced costs.\u201D", 1},
           {U"Accordingly, we cannot write \u201CThe new policy might reduce costs.\u201D", 3},
           {U"A great many instructors expect this distinction in a paper, so check every \u2018might\u2019 that is "
-           U"not followed by \u2018have.\u2019",
+           U"not followed by \u2018have\u2019 in your paper.",
            7},
       },
   };
@@ -268,7 +268,7 @@ Explanation FakeFriends() {
           {U"Where no figure is known, use \u2018substantial\u2019 or \u2018considerable.\u2019", 2},
           {U"Mentions: ", 1},
           {U"If you are referring to another research paper, avoid \u2018mentions,\u2019 \u2018says,\u2019 "
-           U"\u2018talks about,\u2019 \u2018showcases\u2019 and \u2018states.\u2019",
+           U"\u2018talks about,\u2019 \u2018showcases,\u2019 and \u2018states.\u2019",
            1},
           {U"These verbs describe speech or display, not research.", 1},
           {U"Choose a verb that shows what the author did: \u2018argues,\u2019 \u2018reports,\u2019 "

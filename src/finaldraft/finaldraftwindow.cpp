@@ -48,25 +48,15 @@ Text AnswerRecord(const Text& answer) {
   return twoLineEnds + answer + twoLineEnds + ReportSeparator() + twoLineEnds;
 }
 
-// Sets a format over a range of code points of the area's text.
-void FormatRange(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
-                 const QTextCharFormat& format) {
-  if (length <= 0) return;
-  QTextCursor cursor(area->document());
-  cursor.setPosition(static_cast<int>(Utf16Offset(text, start)));
-  cursor.setPosition(static_cast<int>(Utf16Offset(text, start + length)), QTextCursor::KeepAnchor);
-  cursor.mergeCharFormat(format);
-}
-
 // Writes the text with every "~" blanked and the header set bold (and at the
 // point size, when one is given); returns the bolding applied.
 HeaderBolding WriteWithBoldHeader(QPlainTextEdit* area, const Text& text, int pointSize = 0) {
   HeaderBolding bolding = BoldHeader(text);
-  area->setPlainText(ToQString(bolding.text));
+  SetPlainText(area, ToQString(bolding.text));
   QTextCharFormat format;
   format.setFontWeight(QFont::Bold);
   if (pointSize > 0) format.setFontPointSize(pointSize);
-  FormatRange(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
+  FormatCodePoints(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
   return bolding;
 }
 
@@ -213,7 +203,7 @@ void FinalDraftWindow::Event_Open() { LoadQuiz(); }
 void FinalDraftWindow::WriteResponseBlock(const Text& response) {
   const Text twoLineEnds = EndOfLine + EndOfLine;
   const Text pane = FromQString(Window1::instance()->outputtext()->toPlainText());
-  content_->setPlainText(ToQString(pane + twoLineEnds + kStudentResponse + twoLineEnds + response + twoLineEnds));
+  SetPlainText(content_, ToQString(pane + twoLineEnds + kStudentResponse + twoLineEnds + response + twoLineEnds));
 }
 
 void FinalDraftWindow::ScrollContentToEnd() {
@@ -312,7 +302,7 @@ void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownE
   font.setPointSize(18);
   font.setBold(true);
   label1_->setFont(font);
-  content_->setPlainText(shownEntry);
+  SetPlainText(content_, shownEntry);
 }
 
 void FinalDraftWindow::ShowNextEntry() {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QString>
+#include <QTextCharFormat>
+
+class QPlainTextEdit;
 
 #include "engine/text.h"
 
@@ -20,5 +23,15 @@ inline qsizetype Utf16Offset(TextView text, std::int64_t codePoints) {
   for (std::size_t i = 0; i < n; ++i) offset += text[i] > 0xFFFF ? 2 : 1;
   return offset;
 }
+
+// Replaces the area's text with plain text. Without resetting the format at
+// the writer's cursor first, the new text would take that format, so a cursor
+// left in a bold header would set the whole new text bold.
+void SetPlainText(QPlainTextEdit* area, const QString& text);
+
+// Merges a format over a range of the area's text given in code points of
+// text (which the area holds), as the core computes its ranges.
+void FormatCodePoints(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
+                      const QTextCharFormat& format);
 
 }  // namespace penrook

@@ -345,7 +345,7 @@ void Window1::LayOverInputPane(QWidget* pane) {
 
 Text Window1::inputText() const { return FromQString(inputtext_->toPlainText()); }
 
-void Window1::setResultsText(const Text& text) { outputtext_->setPlainText(ToQString(text)); }
+void Window1::setResultsText(const Text& text) { SetPlainText(outputtext_, ToQString(text)); }
 
 void Window1::goresults() {
   setResultsText(DisplayForm(FromQString(outputtext_->toPlainText())));
@@ -369,14 +369,9 @@ void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
 
 void Window1::ShowBolded(const HeaderBolding& pane) {
   setResultsText(pane.text);
-  if (pane.boldLength <= 0) return;
-  QTextCursor cursor(outputtext_->document());
-  cursor.setPosition(static_cast<int>(Utf16Offset(pane.text, pane.boldStart)));
-  cursor.setPosition(static_cast<int>(Utf16Offset(pane.text, pane.boldStart + pane.boldLength)),
-                     QTextCursor::KeepAnchor);
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
-  cursor.mergeCharFormat(bold);
+  FormatCodePoints(outputtext_, pane.text, pane.boldStart, pane.boldLength, bold);
 }
 
 bool Window1::placeholderOn() const { return !canvas2_->isHidden(); }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTextBlock>
@@ -291,6 +292,46 @@ TEST_F(Explanations, TopicSentenceWordCountsMatchItsWorkedExample) {
                               .arg(n)
                               .arg(sentence->mid(marker.size()).split(u' ', Qt::SkipEmptyParts).size());
     EXPECT_TRUE(lines.contains(count)) << count.toStdString();
+  }
+}
+
+TEST_F(Explanations, ProseStatesWhatTheChecksReport) {
+  // Sentence length reports pieces of more than 51 words; paragraph length a
+  // paragraph of more than 15 pieces, that is 15 sentences and the empty piece
+  // after the last period; topic sentences judges paragraphs of 4 pieces or
+  // more, that is 3 sentences or more.
+  struct Case {
+    const char* item;
+    const char* phrase;
+  };
+  for (const Case& c : {Case{"SentenceLengthE", "Penrook lists every sentence of more than 51 words."},
+                        Case{"ParagraphLengthE", "Penrook lists every paragraph of 15 sentences or more."},
+                        Case{"TopicSentE", "Penrook checks paragraphs of three or more sentences"}}) {
+    Choose(c.item);
+    EXPECT_TRUE(Text().contains(QString::fromUtf8(c.phrase))) << c.item;
+  }
+}
+
+TEST_F(Explanations, LinesEndAsTheirRolesRequire) {
+  struct Case {
+    const char* item;
+    const char* opening;  // the line's first words
+    const char* pattern;  // what the whole line must match
+  };
+  const Case cases[] = {
+      // The closing paragraph ends with a full stop, not inside a quote.
+      {"MayVsMightE", "A great many instructors", R"(^.*\.$)"},
+      // Each word to avoid stands in curly single quotes with a comma or a
+      // period inside them.
+      {"FakeE", "If you are referring", "^[^‘’]*(‘[^‘’]*[,.]’[^‘’]*)+$"},
+  };
+  for (const Case& c : cases) {
+    Explain(c.item);
+    const QStringList lines = Text().split(u'\n');
+    const auto line = std::find_if(lines.begin(), lines.end(),
+                                   [&](const QString& l) { return l.startsWith(QString::fromUtf8(c.opening)); });
+    ASSERT_NE(line, lines.end()) << c.item;
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.pattern)).match(*line).hasMatch()) << line->toStdString();
   }
 }
 

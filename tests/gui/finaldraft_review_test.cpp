@@ -60,8 +60,14 @@ TEST_F(FinalDraftTest, ReviewOfThreeEntriesEndsInTheReportOnTheClipboard) {
   QTest::keyClicks(review->FinalDraftContent(), "Mended.");
   const QString answer1 = Block(entry1, kNotRelevant) + "Mended.";
   EXPECT_EQ(Content(), answer1);
+  // The writer's cursor stands in the pane's bold header: the next entry
+  // takes none of its bold.
+  QTextCursor inHeader = w->outputtext()->textCursor();
+  inHeader.setPosition(3);
+  w->outputtext()->setTextCursor(inHeader);
   review->SubmitButton()->click();
   EXPECT_EQ(w->engine().resultsIndex, 2);
+  EXPECT_EQ(BoldCharacters(w->outputtext()), "Penrook: Numbers ");
   EXPECT_EQ(review->Label1()->text(), " Numbers");
 
   // Entry 2: "Other" with a comment holding a "~".
@@ -99,8 +105,17 @@ TEST_F(FinalDraftTest, ReviewOfThreeEntriesEndsInTheReportOnTheClipboard) {
   EXPECT_EQ(review->Label1()->text(), " Numbers");
   EXPECT_TRUE(review->isVisible());
 
-  // Answering the last entry again builds a report of that answer alone.
+  // Answering the last entry again builds a report of that answer alone; a
+  // cursor left in the report's header lends the response block none of its
+  // bold or size.
+  QTextCursor inTitle = review->FinalDraftContent()->textCursor();
+  inTitle.setPosition(114);
+  inTitle.setPosition(120, QTextCursor::KeepAnchor);
+  review->FinalDraftContent()->setTextCursor(inTitle);
   review->RadioButton1()->click();
+  EXPECT_TRUE(BoldCharacters(review->FinalDraftContent()).isEmpty());
+  inTitle.setPosition(3);
+  EXPECT_NE(inTitle.charFormat().fontPointSize(), 16);
   review->SubmitButton()->click();
   EXPECT_EQ(Clipboard(), Report({Block(entry2, kNoChange)}));
 }

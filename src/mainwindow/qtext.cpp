@@ -1,0 +1,22 @@
+#include "qtext.h"
+
+#include <QPlainTextEdit>
+#include <QTextCursor>
+
+namespace penrook {
+
+void SetPlainText(QPlainTextEdit* area, const QString& text) {
+  area->setCurrentCharFormat(QTextCharFormat());
+  area->setPlainText(text);
+}
+
+void FormatCodePoints(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
+                      const QTextCharFormat& format) {
+  if (length <= 0) return;
+  QTextCursor cursor(area->document());
+  cursor.setPosition(static_cast<int>(Utf16Offset(text, start)));
+  cursor.setPosition(static_cast<int>(Utf16Offset(text, start + length)), QTextCursor::KeepAnchor);
+  cursor.mergeCharFormat(format);
+}
+
+}  // namespace penrook
