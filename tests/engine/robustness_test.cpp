@@ -2,12 +2,13 @@
 // write: none may crash, hang or deliver an empty entry.
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
+#include "checks/check_fixture.h"
 #include "engine/checktable.h"
-#include "engine/prepare.h"
 
 namespace penrook {
 namespace {
+
+using namespace test;
 
 std::vector<Text> OddPapers() {
   std::vector<Text> papers = {
@@ -39,11 +40,8 @@ TEST(Robustness, EveryCheckSurvivesOddPapersInBothModes) {
   for (const Text& paper : OddPapers()) {
     for (const CheckInfo& check : CheckTable()) {
       if (check.fn == nullptr) continue;
-      for (bool single : {true, false}) {
-        Engine e;
-        e.input = paper;
-        e.singleMethodCalled = single;
-        check.fn(e);
+      for (Mode mode : {kAlone, kInRun}) {
+        const Engine e = RunOnPaper(check.fn, paper, mode);
         for (const Text& entry : e.results()) EXPECT_FALSE(entry.empty()) << check.name;
       }
     }
@@ -70,10 +68,7 @@ TEST(Robustness, TenMegabytesWithoutALineEnd) {
   Text paper;
   paper.reserve(10'000'010);
   while (paper.size() < 10'000'000) paper += U"Words and more words, which run on without an end ";
-  Engine e;
-  e.input = paper;
-  e.singleMethodCalled = true;
-  SentenceLength(e);
+  const Engine e = test::RunOnPaper(&SentenceLength, paper, test::kAlone);
   ASSERT_TRUE(e.delivery.has_value());
   EXPECT_NE(e.delivery->text.find(U"Number of Words = "), Text::npos);
 }

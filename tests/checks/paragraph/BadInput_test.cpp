@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "checks/check_fixture.h"
 #include "checks/paragraph/ParagraphOverview.h"
-#include "harness.h"
+#include "engine/checktable.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 // Odd papers must give an answer in either mode, never a crash or a hang.
 TEST(ParagraphChecksBadInput, OddPapersAreHandled) {
@@ -28,9 +29,9 @@ TEST(ParagraphChecksBadInput, OddPapersAreHandled) {
                             &TopicSentence,      &FakeTransitionals, &LonelyTransitionals};
   for (const Text& paper : papers) {
     for (CheckFn check : checks) {
-      for (bool single : {true, false}) {
-        const Outcome o = RunOnPaper(check, paper, single);
-        if (single) {
+      for (Mode mode : {kAlone, kInRun}) {
+        const Engine o = RunOnPreparedPaper(check, paper, mode);
+        if (mode == kAlone) {
           EXPECT_TRUE(o.delivery.has_value());
         }
       }

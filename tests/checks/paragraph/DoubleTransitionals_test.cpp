@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 const Text kIntro = U"The repeated transitionals in this paragraph include the following: ";
 
 // The found entries of a paragraph that stands second in the text, empty
 // when the paragraph is not reported.
 Text FoundEntries(TextView paragraph) {
-  const Outcome o = RunSingle(&DoubleTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph));
+  const Engine o = RunOn(&DoubleTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph), kAlone);
   const Text pane = Pane(o);
   if (pane == kNoIssuesIdentified) return {};
   const std::int64_t from = InStr(1, pane, kIntro) + Len(kIntro);
@@ -49,8 +49,8 @@ TEST(DoubleTransitionals, FindsATransitionalThatOpensTwoSentences) {
 }
 
 TEST(DoubleTransitionals, NumbersSentencesByTheirPlace) {
-  const Outcome o =
-      RunSingle(&DoubleTransitionals, U" Rain fell e.g..| here. Yes. However, it went on. Twice.. However it ended. ");
+  const Engine o = RunOn(&DoubleTransitionals,
+                         U" Rain fell e.g..| here. Yes. However, it went on. Twice.. However it ended. ", kAlone);
   EXPECT_EQ(Show(Pane(o)), Show(U"~Penrook: Doubled Transitional~ \n\n" + kIntro +
                                 U"\n\nHowever\n\n"
                                 U"1.  Rain fell e.g. here.\n\n"
@@ -59,16 +59,16 @@ TEST(DoubleTransitionals, NumbersSentencesByTheirPlace) {
                                 U"5. However it ended.\n\n"
                                 U"\n\n"));
   EXPECT_FALSE(o.delivery->displayForm);
-  EXPECT_EQ(o.title, U"Double Transitionals");
+  EXPECT_EQ(o.currentAlgortihm(), U"Double Transitionals");
   EXPECT_FALSE(o.singleMethodCalled);
 }
 
 TEST(DoubleTransitionals, CollapsesSpacedPeriodsInWorkingText) {
-  const Outcome single = RunSingle(&DoubleTransitionals, U" One  . Two   . Three. ");
+  const Engine single = RunOn(&DoubleTransitionals, U" One  . Two   . Three. ", kAlone);
   EXPECT_EQ(Pane(single), kNoIssuesIdentified);
   EXPECT_EQ(single.workingtext, U" One . Two  . Three. ");
-  const Outcome full = RunFull(&DoubleTransitionals, U" One  . Two. ");
-  EXPECT_TRUE(full.results.empty());
+  const Engine full = RunOn(&DoubleTransitionals, U" One  . Two. ", kInRun);
+  EXPECT_TRUE(full.results().empty());
   EXPECT_EQ(full.workingtext, U" One . Two. ");
 }
 
@@ -81,7 +81,7 @@ TEST(DoubleTransitionals, WholeDeliveryOfARealisticPaper) {
       U"consequence. However, schools can teach better habits. Parents can help. In addition, apps can set "
       U"limits. In addition limits can be shared with parents.\n\n"
       U"Used well, social media connects young people with friends and ideas.\n";
-  const Outcome o = RunOnPaper(&DoubleTransitionals, paper, false);
+  const Engine o = RunOnPreparedPaper(&DoubleTransitionals, paper, kInRun);
   const Text expected =
       U"~Penrook: Doubled Transitional~ \n\n" + kIntro +
       U"\n\nFor example\n\n"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 const Text kBlockOpening = U"The following paragraph has a possible 'Transitional Sentence Starter' issue. ";
 const Text kItemsOpening = U"'Sentence Starter' issues from the paragraph above. ";
@@ -16,7 +16,7 @@ const Text kConnectivesNote =
 // The pane text of the check run alone on a text whose second paragraph is
 // the one given.
 Text PaneFor(TextView paragraph) {
-  return Pane(RunSingle(&FakeTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph)));
+  return Pane(RunOn(&FakeTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph), kAlone));
 }
 
 // The items part of the pane: what follows the items opening.
@@ -117,14 +117,14 @@ TEST(FakeTransitionals, ReportsParagraphsInTheirRebuiltForm) {
   const Text working =
       U" Lead sentence. Ok. And, a point twice.. End here. \n\nA question? Or not. So, two pieces only\n\n"
       U"Lead again. But, another point. ";
-  const Outcome o = RunFull(&FakeTransitionals, working);
+  const Engine o = RunOn(&FakeTransitionals, working, kInRun);
   const Text expected = U"~Penrook: Fake Transitionals~\n\n" + kBlockOpening +
                         U"\n\n Lead sentence. And, a point twice. End here. \n\n" + kItemsOpening +
                         U"\n\n1. And, a point twice. \n\n" + kConnectivesNote + U"\n\n\n\n\n\n" + kBlockOpening +
                         U"\n\nLead again. But, another point. \n\n" + kItemsOpening +
                         U"\n\n1. But, another point. \n\n" + kConnectivesNote + U"\n\n\n\n\n\n\n";
   EXPECT_EQ(Show(OnlyEntry(o)), Show(expected));
-  EXPECT_EQ(o.title, U"Fake Transitionals");
+  EXPECT_EQ(o.currentAlgortihm(), U"Fake Transitionals");
   EXPECT_EQ(o.workingtext, working);
 }
 
@@ -139,15 +139,12 @@ TEST(FakeTransitionals, AnUnclosedSentenceIsListedToTheParagraphsEnd) {
 }
 
 TEST(FakeTransitionals, NothingFound) {
-  Engine e;
-  e.input = U"";
-  e.singleMethodCalled = true;
-  FakeTransitionals(e);
+  const Engine e = RunOnPaper(&FakeTransitionals, U"", kAlone);
   EXPECT_EQ(e.workingtext, U" ");  // prepared and kept
   EXPECT_EQ(e.delivery->text, kNoIssuesIdentified);
   EXPECT_FALSE(e.delivery->displayForm);
   EXPECT_FALSE(e.singleMethodCalled);
-  EXPECT_TRUE(RunFull(&FakeTransitionals, U" Nothing here. At all. ").results.empty());
+  EXPECT_TRUE(RunOn(&FakeTransitionals, U" Nothing here. At all. ", kInRun).results().empty());
 }
 
 TEST(FakeTransitionals, WholeDeliveryOfARealisticPaper) {
@@ -158,7 +155,7 @@ TEST(FakeTransitionals, WholeDeliveryOfARealisticPaper) {
       U"Uniforms cost money too. A full set can cost more than ordinary clothes, e.g. blazers. But, the main "
       U"objection is freedom. Students want to express themselves.\n\n"
       U"The evidence is mixed. In conclusion, schools should ask their students.\n";
-  const Outcome o = RunOnPaper(&FakeTransitionals, paper, true);
+  const Engine o = RunOnPreparedPaper(&FakeTransitionals, paper, kAlone);
   const Text expected =
       kBlockOpening +
       U"\n\nMany schools require uniforms. Supporters say they reduce bullying. Moreover, they save families "

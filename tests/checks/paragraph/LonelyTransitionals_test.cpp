@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 const Text kHoweverExample = U"However:  \"In contrast to the findings of earlier studies, ...\"";
 
 // The body for a text whose second paragraph is the one given.
 Text BodyFor(TextView paragraph, bool explanations = true) {
-  const Outcome o =
-      RunCheck(&LonelyTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph), true, explanations);
+  const Engine o =
+      RunOn(&LonelyTransitionals, U" Opening paragraph here. \n\n" + Text(paragraph), kAlone, explanations);
   return Pane(o) == kNoIssuesIdentified ? Text() : Pane(o);
 }
 
@@ -85,30 +85,31 @@ TEST(LonelyTransitionals, ListingForms) {
 
   // The text's first paragraph: the leading blank stays, and the list's
   // first entry has no blank before it to match.
-  EXPECT_EQ(Pane(RunSingle(&LonelyTransitionals, U" However, it rained. We stayed in. ")),
+  EXPECT_EQ(Pane(RunOn(&LonelyTransitionals, U" However, it rained. We stayed in. ", kAlone)),
             U"1.  However, it rained.\n\n" + kHoweverExample + U"\n\n");
-  EXPECT_EQ(Pane(RunSingle(&LonelyTransitionals, U" In contrast, it rained. We stayed in. ")), kNoIssuesIdentified);
+  EXPECT_EQ(Pane(RunOn(&LonelyTransitionals, U" In contrast, it rained. We stayed in. ", kAlone)), kNoIssuesIdentified);
   EXPECT_NE(BodyFor(U"In contrast, it rained. We stayed in. "), U"");
 
   // Numbers run over the body; a skipped paragraph uses none.
-  const Text two = Pane(RunSingle(&LonelyTransitionals, U" Opening. \n\nThus,. Yes. \n\nAlso, it rained. We stayed. "
-                                                        U"\n\nHence, we left. Then we came back. "));
+  const Text two = Pane(RunOn(&LonelyTransitionals, U" Opening. \n\nThus,. Yes. \n\nAlso, it rained. We stayed. "
+                                                    U"\n\nHence, we left. Then we came back. ",
+                              kAlone));
   EXPECT_NE(InStr(1, two, U"1. Also, it rained."), 0);
   EXPECT_NE(InStr(1, two, U"2. Hence, we left."), 0);
 }
 
 TEST(LonelyTransitionals, DeliveryModes) {
-  const Outcome none = RunSingle(&LonelyTransitionals, U" Nothing, here at all. Really. ");
+  const Engine none = RunOn(&LonelyTransitionals, U" Nothing, here at all. Really. ", kAlone);
   EXPECT_EQ(Pane(none), kNoIssuesIdentified);
   EXPECT_FALSE(none.delivery->displayForm);
-  EXPECT_EQ(none.title, U"Lonely Transitionals");
+  EXPECT_EQ(none.currentAlgortihm(), U"Lonely Transitionals");
   EXPECT_FALSE(none.singleMethodCalled);
 
   const Text working = U" Opening. \n\nHowever,  it rained. We stayed in. ";
-  const Outcome found = RunSingle(&LonelyTransitionals, working);
+  const Engine found = RunOn(&LonelyTransitionals, working, kAlone);
   EXPECT_TRUE(found.delivery->displayForm);
   EXPECT_EQ(found.workingtext, working);  // cleaning works on copies
-  const Outcome full = RunFull(&LonelyTransitionals, working);
+  const Engine full = RunOn(&LonelyTransitionals, working, kInRun);
   EXPECT_EQ(OnlyEntry(full), U"~Penrook: Lonely Transitionals~\n\n" + Pane(found));
 }
 
@@ -119,7 +120,7 @@ TEST(LonelyTransitionals, WholeDeliveryOfARealisticPaper) {
       U"they do not use.\n\n"
       U"Workers, for their part, save time and money on travel. Surveys show higher satisfaction.\n\n"
       U"Consequently, cities are rethinking their business districts. Some offices become homes.\n";
-  const Outcome o = RunOnPaper(&LonelyTransitionals, paper, false);
+  const Engine o = RunOnPreparedPaper(&LonelyTransitionals, paper, kInRun);
   const Text expected =
       U"~Penrook: Lonely Transitionals~\n\n"
       U"1. However, the savings are smaller than they seem.\n\n" +

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 // A prepared text whose paragraphs are preceded by a heading line of filler
 // words, so that the whole text holds exactly `blanks` blanks. The heading has
@@ -20,8 +20,8 @@ Text WithBlanks(TextView paragraphs, std::int64_t blanks) {
 TEST(ParagraphEndings, WordGateNeedsAThousandBlanks) {
   const Text paragraph = U"The first sentence is here. The closing sentence is here. ";
   EXPECT_EQ(BlankCount(WithBlanks(paragraph, 999)), 999);
-  EXPECT_EQ(Pane(RunSingle(&ParagraphEndings, WithBlanks(paragraph, 999))), kNoIssuesIdentified);
-  EXPECT_EQ(Pane(RunSingle(&ParagraphEndings, WithBlanks(paragraph, 1000))),
+  EXPECT_EQ(Pane(RunOn(&ParagraphEndings, WithBlanks(paragraph, 999), kAlone)), kNoIssuesIdentified);
+  EXPECT_EQ(Pane(RunOn(&ParagraphEndings, WithBlanks(paragraph, 1000), kAlone)),
             U"1. The closing sentence is here.\n\n\n\n");
 }
 
@@ -50,32 +50,30 @@ TEST(ParagraphEndings, ListsEachParagraphsEnding) {
   };
   for (const Case& c : cases) {
     const Text working = WithBlanks(c.paragraphs, 1000);
-    const Outcome o = RunSingle(&ParagraphEndings, working);
+    const Engine o = RunOn(&ParagraphEndings, working, kAlone);
     EXPECT_EQ(Show(Pane(o)), Show(c.body)) << c.what;
     EXPECT_FALSE(o.delivery->displayForm) << c.what;
     EXPECT_EQ(o.workingtext, working) << c.what;  // cleaning works on copies
-    EXPECT_EQ(o.title, U"") << c.what;            // no title when alone
+    EXPECT_EQ(o.currentAlgortihm(), U"") << c.what;  // no title when alone
   }
 }
 
 TEST(ParagraphEndings, EmptyWorkingTextIsNotPrepared) {
-  Engine single;
-  single.input = U"A paper that would give findings. It has two sentences.";
-  single.singleMethodCalled = true;
-  ParagraphEndings(single);
+  const Engine single =
+      RunOnPaper(&ParagraphEndings, U"A paper that would give findings. It has two sentences.", kAlone);
   EXPECT_EQ(single.delivery->text, kNoIssuesIdentified);
   EXPECT_EQ(single.workingtext, U"");
   EXPECT_FALSE(single.singleMethodCalled);
 
-  const Outcome full = RunFull(&ParagraphEndings, U"");
-  EXPECT_EQ(full.title, U"Paragraph Endings");
-  EXPECT_TRUE(full.results.empty());
+  const Engine full = RunOn(&ParagraphEndings, U"", kInRun);
+  EXPECT_EQ(full.currentAlgortihm(), U"Paragraph Endings");
+  EXPECT_TRUE(full.results().empty());
   EXPECT_FALSE(full.delivery.has_value());
 }
 
 TEST(ParagraphEndings, FullRunStoresTheEndSignalWithItsEntry) {
-  const Outcome o = RunFull(&ParagraphEndings, WithBlanks(U"First of two. The second one here. ", 1000));
-  EXPECT_EQ(o.title, U"Paragraph Endings");
+  const Engine o = RunOn(&ParagraphEndings, WithBlanks(U"First of two. The second one here. ", 1000), kInRun);
+  EXPECT_EQ(o.currentAlgortihm(), U"Paragraph Endings");
   EXPECT_EQ(OnlyEntry(o), U"~Penrook: Paragraph Endings~\n\n1. The second one here.\n\n\n\n");
   EXPECT_FALSE(o.singleMethodCalled);
 }
@@ -94,7 +92,7 @@ TEST(ParagraphEndings, WholeDeliveryOfARealisticPaper) {
     paper += U"Residents who walk under trees report less stress and more contact with their neighbours on "
              U"shaded streets. ";
   }
-  const Outcome o = RunOnPaper(&ParagraphEndings, paper, false);
+  const Engine o = RunOnPreparedPaper(&ParagraphEndings, paper, kInRun);
   const Text expected =
       U"~Penrook: Paragraph Endings~\n\n"
       U"1. This effect matters most in poor districts.\n\n\n\n"

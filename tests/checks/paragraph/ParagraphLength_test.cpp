@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 // n sentences of the prepared form, each closed by ". ".
 Text Sentences(int n) {
@@ -28,33 +28,33 @@ TEST(ParagraphLength, ReportsFromSixteenPieces) {
   };
   for (const Case& c : cases) {
     const Text working = U" Opening paragraph. \n\n" + c.paragraph;
-    const Outcome o = RunFull(&ParagraphLength, working);
+    const Engine o = RunOn(&ParagraphLength, working, kInRun);
     if (c.shown < 0) {
-      EXPECT_TRUE(o.results.empty()) << c.what;
+      EXPECT_TRUE(o.results().empty()) << c.what;
     } else {
       EXPECT_EQ(OnlyEntry(o), U"~Penrook: Long Paragraph~\n\n" + c.paragraph + U"\n\nNumber of sentences = " +
                                   Str(c.shown) + U"\n\n\n\n")
           << c.what;
     }
-    EXPECT_EQ(o.title, U"Paragraph Length") << c.what;
+    EXPECT_EQ(o.currentAlgortihm(), U"Paragraph Length") << c.what;
     EXPECT_FALSE(o.singleMethodCalled) << c.what;
   }
 }
 
 TEST(ParagraphLength, TwoLongParagraphsGiveOneEntryWithTwoHeaders) {
   const Text block = U"~Penrook: Long Paragraph~\n\n" + Sentences(16) + U"\n\nNumber of sentences = 16\n\n\n\n";
-  const Outcome o = RunFull(&ParagraphLength, Sentences(16) + U"\n\n" + Sentences(16));
+  const Engine o = RunOn(&ParagraphLength, Sentences(16) + U"\n\n" + Sentences(16), kInRun);
   EXPECT_EQ(OnlyEntry(o), block + block);
 }
 
 TEST(ParagraphLength, SingleCheckTexts) {
-  const Outcome none = RunSingle(&ParagraphLength, U" Short paragraph. ");
+  const Engine none = RunOn(&ParagraphLength, U" Short paragraph. ", kAlone);
   EXPECT_EQ(Pane(none), U"No Issues Identified");
   EXPECT_FALSE(none.delivery->displayForm);
 
   // Protected periods are turned back; the display form is applied on top.
   const Text paragraph = U" Mr..| Smith spoke. " + Sentences(15);
-  const Outcome found = RunSingle(&ParagraphLength, paragraph);
+  const Engine found = RunOn(&ParagraphLength, paragraph, kAlone);
   EXPECT_EQ(Pane(found), U"~Penrook: Long Paragraph~\n\n Mr. Smith spoke. " + Sentences(15) +
                              U"\n\nNumber of sentences = 16\n\n\n\n");
   EXPECT_TRUE(found.delivery->displayForm);
@@ -62,10 +62,7 @@ TEST(ParagraphLength, SingleCheckTexts) {
 }
 
 TEST(ParagraphLength, PreparesAnEmptyWorkingText) {
-  Engine e;
-  e.input = U"One. Two.";
-  e.singleMethodCalled = true;
-  ParagraphLength(e);
+  const Engine e = RunOnPaper(&ParagraphLength, U"One. Two.", kAlone);
   EXPECT_EQ(e.workingtext, cleanthetext(U"One. Two."));
   EXPECT_EQ(e.delivery->text, U"No Issues Identified");
 }
@@ -80,7 +77,7 @@ TEST(ParagraphLength, WholeDeliveryOfARealisticPaper) {
       U"The dip is larger in maths. Attendance rises a little. Teachers are easier to hire. Morale improves. "
       U"Families like the long weekend. The evidence is therefore mixed.\n\n"
       U"Districts should weigh these effects before they change the week.\n";
-  const Outcome o = RunOnPaper(&ParagraphLength, paper, false);
+  const Engine o = RunOnPreparedPaper(&ParagraphLength, paper, kInRun);
   const Text expected =
       U"~Penrook: Long Paragraph~\n\n"
       U"The savings are small. Transport costs fall. Heating costs fall. Staff costs stay the same. "

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 const Text kNoBeginnings = U"No 'Beginnings' identified.";
 const Text kNoEndings = U"No 'Endings' identified.";

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "harness.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using namespace testing_paragraph;
+using namespace test;
 
 const Text kNote =
     U"Please see below, the first three sentences of one of your paragraphs. Click \u2018Explanations\u2019 on the "
@@ -25,7 +25,7 @@ Text Para(TextView s1, TextView s2, TextView s3) {
 }
 
 bool Reported(TextView paragraph) {
-  return !RunFull(&TopicSentence, U" Opening paragraph here. \n\n" + Text(paragraph)).results.empty();
+  return !RunOn(&TopicSentence, U" Opening paragraph here. \n\n" + Text(paragraph), kInRun).results().empty();
 }
 
 TEST(TopicSentence, ComparesTheFirstTwoSentences) {
@@ -56,7 +56,7 @@ TEST(TopicSentence, CountsDoNotCarryOverBetweenParagraphs) {
   // The first paragraph sets counts that would report the second, whose own
   // first sentence is too short to be judged.
   const Text text = U" " + Para(Words(17), Words(2), Words(4)) + U"\n\n" + Para(U"Yes", Words(2), Words(4));
-  const Outcome o = RunSingle(&TopicSentence, text);
+  const Engine o = RunOn(&TopicSentence, text, kAlone);
   EXPECT_EQ(CountOf(Pane(o), U"1. "), 1);
   EXPECT_EQ(InStr(1, Pane(o), U"Yes"), 0);
 }
@@ -75,27 +75,27 @@ TEST(TopicSentence, BlockLayout) {
       U"Number of words in Sentence 3 = 1\n\n\n\n";
   const Text text = U" Intro sentence here. \n\n" + p1 + U"\n\n" + p2;
 
-  const Outcome single = RunCheck(&TopicSentence, text, true);
+  const Engine single = RunOn(&TopicSentence, text, kAlone);
   EXPECT_EQ(Show(Pane(single)), Show(kNote + U"\n" + block1 + block2));
   EXPECT_TRUE(single.delivery->displayForm);
   EXPECT_TRUE(single.singleMethodCalled);  // left as found
-  EXPECT_EQ(single.title, U"");            // no title stored
+  EXPECT_EQ(single.currentAlgortihm(), U"");            // no title stored
 
-  const Outcome full = RunCheck(&TopicSentence, text, false);
+  const Engine full = RunOn(&TopicSentence, text, kInRun);
   EXPECT_EQ(Show(OnlyEntry(full)), Show(U"~Penrook: Topic Sentence Issues~\n" + kNote + U"\n\n" + block1 + block2));
 }
 
 TEST(TopicSentence, FirstParagraphKeepsItsLeadingBlankInTheCount) {
-  const Outcome o = RunSingle(&TopicSentence, U" " + Para(Words(3), U"Indeed", U"Ending"));
+  const Engine o = RunOn(&TopicSentence, U" " + Para(Words(3), U"Indeed", U"Ending"), kAlone);
   EXPECT_NE(InStr(1, Pane(o), U"\n\n\n1. Word word word.\n\n"), 0);
   EXPECT_NE(InStr(1, Pane(o), U"Sentence 1 = 4\n"), 0);
 }
 
 TEST(TopicSentence, NothingFound) {
-  const Outcome single = RunSingle(&TopicSentence, U" Short. ");
+  const Engine single = RunOn(&TopicSentence, U" Short. ", kAlone);
   EXPECT_EQ(Pane(single), kNoIssuesIdentified);
   EXPECT_FALSE(single.delivery->displayForm);
-  EXPECT_TRUE(RunFull(&TopicSentence, U" Short. ").results.empty());
+  EXPECT_TRUE(RunOn(&TopicSentence, U" Short. ", kInRun).results().empty());
 }
 
 TEST(TopicSentence, WholeDeliveryOfARealisticPaper) {
@@ -106,7 +106,7 @@ TEST(TopicSentence, WholeDeliveryOfARealisticPaper) {
       U"screen that scrolls.\n\n"
       U"Schools that replace every textbook with a tablet may therefore lose more than they gain in the long "
       U"run. Tablets are cheap. Their costs hide in eye strain and weaker recall.\n";
-  const Outcome o = RunOnPaper(&TopicSentence, paper, false);
+  const Engine o = RunOnPreparedPaper(&TopicSentence, paper, kInRun);
   const Text expected =
       U"~Penrook: Topic Sentence Issues~\n" + kNote +
       U"\n\n\n\n\n"

@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "run_check.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::Lines;
-using testing_support::RunOn;
-using testing_support::RunOnPaper;
+using namespace test;
 
 const Text kHeads[] = {U"A lot",    U"Believe",  U"I believe", U"Done",     U"Due to",         U"Huge",
                        U"Several",  U"Prove",    U"Says, Talks about",      U"Utilize",        U"Hence",
@@ -49,12 +46,12 @@ TEST(FakeFriend, EachListedWordGetsItsNote) {
       {U"you", {U"You"}, 1},               {U"hence", {U"Hence"}, 1},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(FakeFriend, U" We saw " + c.word + U" here. Fine. ", true);
+    const auto out = RunOn(FakeFriend, U" We saw " + c.word + U" here. Fine. ", kAlone);
     ASSERT_TRUE(out.delivery.has_value());
     // Every listed word makes its paragraph reported, with or without a note.
-    EXPECT_NE(InStr(1, out.delivery->text, U"The Paragraph"), 0) << ToUtf8(c.word);
-    EXPECT_EQ(NoteHeads(out.delivery->text), c.heads) << ToUtf8(c.word);
-    EXPECT_EQ(CountOf(out.delivery->text, U"\n\nExample "), c.examples) << ToUtf8(c.word);
+    EXPECT_NE(InStr(1, out.delivery->text, U"The Paragraph"), 0) << Show(c.word);
+    EXPECT_EQ(NoteHeads(out.delivery->text), c.heads) << Show(c.word);
+    EXPECT_EQ(CountOf(out.delivery->text, U"\n\nExample "), c.examples) << Show(c.word);
   }
 }
 
@@ -81,26 +78,26 @@ TEST(FakeFriend, WhatIsFoundAndHowItIsNumbered) {
       {U" a you. Fine. ", U""},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(FakeFriend, c.workingtext, false);
+    const auto out = RunOn(FakeFriend, c.workingtext, kInRun);
     if (c.body.empty()) {
-      EXPECT_TRUE(out.results.empty()) << ToUtf8(c.workingtext);
+      EXPECT_TRUE(out.results().empty()) << Show(c.workingtext);
       continue;
     }
-    ASSERT_EQ(out.results.size(), 1u) << ToUtf8(c.workingtext);
-    EXPECT_EQ(ToUtf8(out.results[0].substr(0, 32 + c.body.size())),
-              ToUtf8(U"~Penrook: Fake Friends Issues~\n\n" + c.body));
+    ASSERT_EQ(out.results().size(), 1u) << Show(c.workingtext);
+    EXPECT_EQ(Show(out.results()[0].substr(0, 32 + c.body.size())),
+              Show(U"~Penrook: Fake Friends Issues~\n\n" + c.body));
   }
 }
 
 TEST(FakeFriend, ProtectedPhrasesLeaveWorkingtextAsThePaperHadThem) {
   const Text text = U" It was due to rain, e.g..| in the United States. It Proves To Be hard. ";
-  const auto out = RunOn(FakeFriend, text, false);
-  EXPECT_EQ(ToUtf8(out.workingtext), ToUtf8(text));
-  EXPECT_TRUE(out.results.empty());
+  const auto out = RunOn(FakeFriend, text, kInRun);
+  EXPECT_EQ(Show(out.workingtext), Show(text));
+  EXPECT_TRUE(out.results().empty());
 }
 
 TEST(FakeFriend, SaysGetsItsNoteInEverySentence) {
-  const auto out = RunOn(FakeFriend, U" Smith says no. Jones says yes. ", true);
+  const auto out = RunOn(FakeFriend, U" Smith says no. Jones says yes. ", kAlone);
   EXPECT_EQ(NoteHeads(out.delivery->text), (std::vector<Text>{U"Says, Talks about", U"Says, Talks about"}));
 }
 
@@ -110,7 +107,7 @@ TEST(FakeFriend, WholeDeliveryOfARealisticParagraph) {
       U"Children spend a lot of time on screens. Many parents worry, and the rise was due to cheaper phones. "
       U"Smith (2020) says that screen time is different than reading. This shows a huge change in the U.S. in ten "
       U"years.\n";
-  const auto out = RunOnPaper(FakeFriend, paper, true);
+  const auto out = RunOnPaper(FakeFriend, paper, kAlone);
   ASSERT_TRUE(out.delivery.has_value());
   EXPECT_TRUE(out.delivery->displayForm);
   const Text para =
@@ -143,7 +140,7 @@ TEST(FakeFriend, WholeDeliveryOfARealisticParagraph) {
       U"Example 5: \n huge : This shows a huge change in the U.S. in ten years. " + Lines(2) +
       U"Huge: A much over-used word by student writers. Say how large something is, with a figure if you have "
       U"one." + Lines(3);
-  EXPECT_EQ(ToUtf8(out.delivery->text), ToUtf8(expected));
+  EXPECT_EQ(Show(out.delivery->text), Show(expected));
 }
 
 }  // namespace

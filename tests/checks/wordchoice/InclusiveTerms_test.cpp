@@ -1,17 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "checks/check_fixture.h"
 #include "checks/wordchoice/WordChoice.h"
-#include "engine/checks.h"
-#include "engine/steps.h"
 #include "engine/wordlists.h"
-#include "run_check.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::Lines;
-using testing_support::RunOn;
-using testing_support::RunOnPaper;
+using namespace test;
 
 auto WithList(const Text& list) {
   return [list](Engine& e) { InclusiveTermsWithList(e, list); };
@@ -58,26 +54,26 @@ TEST(InclusiveTerms, WhatIsFoundAndHowItIsReported) {
        Block(U" The salesman.. Fine. ", Entry(1, U" The salesman", U"man") + Entry(2, U" The salesman", U"sales"))},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(WithList(c.list), c.workingtext, false);
+    const auto out = RunOn(WithList(c.list), c.workingtext, kInRun);
     if (c.body.empty()) {
-      EXPECT_TRUE(out.results.empty()) << ToUtf8(c.workingtext);
+      EXPECT_TRUE(out.results().empty()) << Show(c.workingtext);
       continue;
     }
-    ASSERT_EQ(out.results.size(), 1u) << ToUtf8(c.workingtext);
-    EXPECT_EQ(ToUtf8(out.results[0]), ToUtf8(U"~Penrook: Inclusive Terms~\n\n" + CollapseLineEndRuns(c.body)));
+    ASSERT_EQ(out.results().size(), 1u) << Show(c.workingtext);
+    EXPECT_EQ(Show(out.results()[0]), Show(U"~Penrook: Inclusive Terms~\n\n" + CollapseLineEndRuns(c.body)));
     EXPECT_EQ(out.workingtext, c.workingtext);   // nothing edited
   }
 }
 
 TEST(InclusiveTerms, SingleCheckTextIsFramed) {
   // A block without entries: its four line ends, then the five of the frame.
-  const auto out = RunOn(WithList(U"man"), U" Aman. Nothing else here. ", true);
+  const auto out = RunOn(WithList(U"man"), U" Aman. Nothing else here. ", kAlone);
   ASSERT_TRUE(out.delivery.has_value());
   EXPECT_TRUE(out.delivery->displayForm);
-  EXPECT_EQ(ToUtf8(out.delivery->text),
-            ToUtf8(Lines(5) + Lines(2) + U"The Paragraph" + Lines(2) + U" Aman. Nothing else here. " + Lines(4) +
+  EXPECT_EQ(Show(out.delivery->text),
+            Show(Lines(5) + Lines(2) + U"The Paragraph" + Lines(2) + U" Aman. Nothing else here. " + Lines(4) +
                    Lines(5) + U"Please check the Explanations tab for alternative word choices."));
-  const auto none = RunOn(WithList(U"man"), U" Nothing here. ", true);
+  const auto none = RunOn(WithList(U"man"), U" Nothing here. ", kAlone);
   EXPECT_EQ(none.delivery->text, kNoIssuesIdentified);
   EXPECT_FALSE(none.delivery->displayForm);
   EXPECT_FALSE(none.singleMethodCalled);
@@ -89,9 +85,9 @@ TEST(InclusiveTerms, WordListIsUsable) {
   EXPECT_GE(terms.size(), 40u);
   for (const Text& term : terms) {
     EXPECT_FALSE(term.empty());
-    EXPECT_EQ(term, Trim(term)) << ToUtf8(term);
-    EXPECT_EQ(InStr(1, term, U"\n"), 0) << ToUtf8(term);
-    EXPECT_EQ(InStr(1, term, U"\r"), 0) << ToUtf8(term);
+    EXPECT_EQ(term, Trim(term)) << Show(term);
+    EXPECT_EQ(InStr(1, term, U"\n"), 0) << Show(term);
+    EXPECT_EQ(InStr(1, term, U"\r"), 0) << Show(term);
   }
 }
 
@@ -100,13 +96,13 @@ TEST(InclusiveTerms, WholeDeliveryOfARealisticParagraph) {
       U"Jobs and Language\n\n"
       U"The report was written by a chairman and two firemen. It says mankind needs more workers in Mr. Lee's "
       U"town. Each policeman was asked about his work.\n";
-  const auto out = RunOnPaper(InclusiveTerms, paper, true);
+  const auto out = RunOnPaper(InclusiveTerms, paper, kAlone);
   ASSERT_TRUE(out.delivery.has_value());
   const Text para =
       U"The report was written by a chairman and two firemen. It says mankind needs more workers in Mr. Lee's "
       U"town. Each policeman was asked about his work. ";
-  EXPECT_EQ(ToUtf8(out.delivery->text),
-            ToUtf8(Lines(7) + U"The Paragraph" + Lines(2) + para + Lines(4) +
+  EXPECT_EQ(Show(out.delivery->text),
+            Show(Lines(7) + U"The Paragraph" + Lines(2) + para + Lines(4) +
                    U"1. The report was written by a chairman and two firemen. " + Lines(2) +
                    U"The word found in this sentence: chairman" + Lines(4) +
                    U"2. The report was written by a chairman and two firemen. " + Lines(2) +

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "run_check.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::RunOn;
-using testing_support::RunOnPaper;
+using namespace test;
 
 // Each sentence stands second in an examined paragraph whose first sentence
 // passes nothing, so a listed one is number 1 after the start text.
@@ -28,14 +26,14 @@ TEST(MayVsMightHave, MarksAndListedSentences) {
       {U"They ~might have~ gone", U"They ~might have~ gone", false},   // marking twice changes nothing
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(MayVsMightHave, U" Nothing here. " + c.sentence + U". ", false);
-    EXPECT_EQ(ToUtf8(out.workingtext), ToUtf8(U" Nothing here. " + c.edited + U". ")) << ToUtf8(c.sentence);
+    const auto out = RunOn(MayVsMightHave, U" Nothing here. " + c.sentence + U". ", kInRun);
+    EXPECT_EQ(Show(out.workingtext), Show(U" Nothing here. " + c.edited + U". ")) << Show(c.sentence);
     if (c.listed) {
-      ASSERT_EQ(out.results.size(), 1u) << ToUtf8(c.sentence);
-      EXPECT_EQ(ToUtf8(out.results[0]),
-                ToUtf8(U"~Penrook: May vs Might Have~\n\n \n1. " + ReplaceAll(c.edited, U"~", U"") + U".\n\n"));
+      ASSERT_EQ(out.results().size(), 1u) << Show(c.sentence);
+      EXPECT_EQ(Show(out.results()[0]),
+                Show(U"~Penrook: May vs Might Have~\n\n \n1. " + ReplaceAll(c.edited, U"~", U"") + U".\n\n"));
     } else {
-      EXPECT_TRUE(out.results.empty()) << ToUtf8(c.sentence);
+      EXPECT_TRUE(out.results().empty()) << Show(c.sentence);
     }
   }
 }
@@ -48,8 +46,8 @@ TEST(MayVsMightHave, MightInsideAThisMarkIsNotFound) {
   MayVsMightHave(e);
   ASSERT_EQ(e.resultCount(), 1u);   // only the unclear "this"
   // Alone on unmarked text the same sentence is listed.
-  const auto alone = RunOn(MayVsMightHave, text, true);
-  EXPECT_EQ(ToUtf8(alone.delivery->text), ToUtf8(U" \n1. Then this might help.\n\n"));
+  const auto alone = RunOn(MayVsMightHave, text, kAlone);
+  EXPECT_EQ(Show(alone.delivery->text), Show(U" \n1. Then this might help.\n\n"));
 }
 
 TEST(MayVsMightHave, WholeDeliveryOfARealisticParagraph) {
@@ -58,10 +56,10 @@ TEST(MayVsMightHave, WholeDeliveryOfARealisticParagraph) {
       U"The students might have improved because of the new timetable. Some might argue that the change was too "
       U"small to matter. Others might point to the teachers, who might have worked harder that year. "
       U"The data do not say.\n";
-  const auto out = RunOnPaper(MayVsMightHave, paper, true);
+  const auto out = RunOnPaper(MayVsMightHave, paper, kAlone);
   ASSERT_TRUE(out.delivery.has_value());
-  EXPECT_EQ(ToUtf8(out.delivery->text),
-            ToUtf8(U"\n1. Some might argue that the change was too small to matter.\n\n"
+  EXPECT_EQ(Show(out.delivery->text),
+            Show(U"\n1. Some might argue that the change was too small to matter.\n\n"
                    U"\n2. Others might point to the teachers, who might have worked harder that year.\n\n"));
   EXPECT_EQ(CountOf(out.workingtext, U" ~might have~ "), 2);
 }

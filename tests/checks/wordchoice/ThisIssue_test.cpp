@@ -3,16 +3,14 @@
 #include <chrono>
 #include <random>
 
+#include "checks/check_fixture.h"
 #include "checks/wordchoice/WordChoice.h"
-#include "engine/checks.h"
 #include "engine/wordlists.h"
-#include "run_check.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::Lines;
-using testing_support::RunOn;
+using namespace test;
 
 auto WithExceptions(const Text& exceptions) {
   return [exceptions](Engine& e) { ThisIssueWithExceptions(e, exceptions); };
@@ -95,9 +93,9 @@ TEST(ThisIssue, MarksInWorkingtext) {
       {U"", U"", U""},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(WithExceptions(c.exceptions), c.before.empty() ? U" " : c.before, false);
+    const auto out = RunOn(WithExceptions(c.exceptions), c.before.empty() ? U" " : c.before, kInRun);
     const Text expected = c.after.empty() ? U" " : c.after;
-    EXPECT_EQ(ToUtf8(out.workingtext), ToUtf8(expected)) << ToUtf8(c.before);
+    EXPECT_EQ(Show(out.workingtext), Show(expected)) << Show(c.before);
     EXPECT_EQ(out.workingtext, ReferenceMarks(c.before.empty() ? U" " : c.before, c.exceptions));
   }
 }
@@ -116,9 +114,9 @@ TEST(ThisIssue, MarksAgreeWithPlainReadingOnRandomTexts) {
     const int words = 3 + static_cast<int>(rng() % 40);
     for (int i = 0; i < words; ++i) text += vocabulary[rng() % vocabulary.size()] + U" ";
     const Text& exceptions = exceptionTexts[rng() % exceptionTexts.size()];
-    const auto out = RunOn(WithExceptions(exceptions), text, false);
-    ASSERT_EQ(ToUtf8(out.workingtext), ToUtf8(ReferenceMarks(text, exceptions)))
-        << "text: [" << ToUtf8(text) << "] exceptions: [" << ToUtf8(exceptions) << "]";
+    const auto out = RunOn(WithExceptions(exceptions), text, kInRun);
+    ASSERT_EQ(Show(out.workingtext), Show(ReferenceMarks(text, exceptions)))
+        << "text: [" << Show(text) << "] exceptions: [" << Show(exceptions) << "]";
   }
 }
 
@@ -138,7 +136,7 @@ TEST(ThisIssue, MarksStayLinearWhenWordsDifferOnlyInTypedTildes) {
     text += U"s ";
   }
   const auto start = std::chrono::steady_clock::now();
-  const auto out = RunOn(WithExceptions(U""), text, false);
+  const auto out = RunOn(WithExceptions(U""), text, kInRun);
   const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_LT(seconds, 3.0);
   EXPECT_EQ(CountOf(out.workingtext, U" ~this "), count);
@@ -150,7 +148,7 @@ TEST(ThisIssue, MarksStayLinearWhenWordsDifferOnlyInTypedTildes) {
 namespace penrook {
 namespace {
 
-using testing_support::RunOnPaper;
+using namespace test;
 
 TEST(ThisIssue, ReportsMarkedSentencesOfExaminedParagraphs) {
   struct Case {
@@ -172,19 +170,19 @@ TEST(ThisIssue, ReportsMarkedSentencesOfExaminedParagraphs) {
       {U" This results in profit. ", U""},
   };
   for (const Case& c : cases) {
-    const auto full = RunOn(WithExceptions(U""), c.workingtext, false);
+    const auto full = RunOn(WithExceptions(U""), c.workingtext, kInRun);
     if (c.body.empty()) {
-      EXPECT_TRUE(full.results.empty()) << ToUtf8(c.workingtext);
+      EXPECT_TRUE(full.results().empty()) << Show(c.workingtext);
     } else {
-      ASSERT_EQ(full.results.size(), 1u) << ToUtf8(c.workingtext);
-      EXPECT_EQ(ToUtf8(full.results[0]), ToUtf8(U"~Penrook: Unclear 'this' Issues~\n\n" + c.body));
+      ASSERT_EQ(full.results().size(), 1u) << Show(c.workingtext);
+      EXPECT_EQ(Show(full.results()[0]), Show(U"~Penrook: Unclear 'this' Issues~\n\n" + c.body));
     }
-    const auto single = RunOn(WithExceptions(U""), c.workingtext, true);
+    const auto single = RunOn(WithExceptions(U""), c.workingtext, kAlone);
     ASSERT_TRUE(single.delivery.has_value());
-    EXPECT_EQ(ToUtf8(single.delivery->text), ToUtf8(c.body.empty() ? Text(kNoIssuesIdentified) : c.body));
+    EXPECT_EQ(Show(single.delivery->text), Show(c.body.empty() ? Text(kNoIssuesIdentified) : c.body));
     EXPECT_EQ(single.delivery->displayForm, !c.body.empty());
     EXPECT_FALSE(single.singleMethodCalled);
-    EXPECT_EQ(single.title, U"Unclear 'This' Issue");
+    EXPECT_EQ(single.currentAlgortihm(), U"Unclear 'This' Issue");
   }
 }
 
@@ -193,7 +191,7 @@ TEST(ThisIssue, ExceptionListKeepsNounsAndLetsPronounUsesThrough) {
   for (const Text noun : {U"analysis", U"thesis", U"hypothesis", U"basis" /* not listed */, U"focus", U"status",
                           U"series", U"species", U"crisis", U"economics"}) {
     const bool listed = noun != U"basis";
-    EXPECT_EQ(InStr(1, thisexceptions(), noun) > 0, listed) << ToUtf8(noun);
+    EXPECT_EQ(InStr(1, thisexceptions(), noun) > 0, listed) << Show(noun);
   }
   // "this" used as a pronoun before a verb, or before "as", must stay marked.
   for (const Text word : {U"shows", U"suggests", U"means", U"has", U"was", U"as", U"makes", U"leads", U"causes",
@@ -201,7 +199,7 @@ TEST(ThisIssue, ExceptionListKeepsNounsAndLetsPronounUsesThrough) {
                           U"affects", U"becomes", U"remains", U"happens", U"occurs", U"seems", U"helps",
                           U"gives", U"takes", U"uses", U"requires", U"includes", U"involves", U"demonstrates",
                           U"highlights", U"supports", U"reflects", U"represents", U"emphasises", U"illustrates"}) {
-    EXPECT_EQ(InStr(1, thisexceptions(), word), 0) << ToUtf8(word);
+    EXPECT_EQ(InStr(1, thisexceptions(), word), 0) << Show(word);
   }
 }
 
@@ -212,11 +210,11 @@ TEST(ThisIssue, WholeDeliveryOfARealisticParagraph) {
       U"The first found that pupils who did homework scored higher on tests. This shows that practice helps, "
       U"but the effect was small. This is why some teachers doubt the value of homework, and their doubt "
       U"makes this focus on results questionable. Critics say \"this means nothing\" to most parents.\n";
-  const auto out = RunOnPaper(ThisIssue, paper, true);
+  const auto out = RunOnPaper(ThisIssue, paper, kAlone);
   ASSERT_TRUE(out.delivery.has_value());
   EXPECT_TRUE(out.delivery->displayForm);
-  EXPECT_EQ(ToUtf8(out.delivery->text),
-            ToUtf8(U"1. This shows that practice helps, but the effect was small.\n\n"
+  EXPECT_EQ(Show(out.delivery->text),
+            Show(U"1. This shows that practice helps, but the effect was small.\n\n"
                    U"2. This is why some teachers doubt the value of homework, and their doubt makes this focus "
                    U"on results questionable.\n\n"));
   // The marks stay for the later checks.

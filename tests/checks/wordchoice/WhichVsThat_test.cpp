@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "run_check.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::RunOn;
-using testing_support::RunOnPaper;
+using namespace test;
 
 // Each sentence stands first in a paragraph of two sentences, so it is
 // examined; the second sentence passes nothing.
@@ -39,19 +37,19 @@ TEST(WhichVsThat, EditsAndListedSentences) {
       {U" they know which", U" they know which", false},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(WhichVsThat, c.sentence + U". Second one. ", false);
-    EXPECT_EQ(ToUtf8(out.workingtext), ToUtf8(c.edited + U". Second one. ")) << ToUtf8(c.sentence);
+    const auto out = RunOn(WhichVsThat, c.sentence + U". Second one. ", kInRun);
+    EXPECT_EQ(Show(out.workingtext), Show(c.edited + U". Second one. ")) << Show(c.sentence);
     if (c.listed) {
-      ASSERT_EQ(out.results.size(), 1u) << ToUtf8(c.sentence);
-      EXPECT_EQ(ToUtf8(out.results[0]), ToUtf8(U"~Penrook: Which vs That~\n\n1. " + c.edited + U".\n\n"));
+      ASSERT_EQ(out.results().size(), 1u) << Show(c.sentence);
+      EXPECT_EQ(Show(out.results()[0]), Show(U"~Penrook: Which vs That~\n\n1. " + c.edited + U".\n\n"));
     } else {
-      EXPECT_TRUE(out.results.empty()) << ToUtf8(c.sentence);
+      EXPECT_TRUE(out.results().empty()) << Show(c.sentence);
     }
   }
 }
 
 TEST(WhichVsThat, WhichOpeningALaterSentenceIsNotFound) {
-  const auto out = RunOn(WhichVsThat, U" It rained. Which was bad. ", true);
+  const auto out = RunOn(WhichVsThat, U" It rained. Which was bad. ", kAlone);
   EXPECT_EQ(out.delivery->text, kNoIssuesIdentified);
 }
 
@@ -62,10 +60,10 @@ TEST(WhichVsThat, WholeDeliveryOfARealisticParagraph) {
       U"Students chose the books which they liked, and the one which they read most was a novel. "
       U"As Smith writes, \"the habit which lasts is the one begun early\" (2019, p. 4).\n\n"
       U"A second paragraph which has one sentence.\n";
-  const auto out = RunOnPaper(WhichVsThat, paper, false);
-  ASSERT_EQ(out.results.size(), 1u);
-  EXPECT_EQ(ToUtf8(out.results[0]),
-            ToUtf8(U"~Penrook: Which vs That~\n\n"
+  const auto out = RunOnPaper(WhichVsThat, paper, kInRun);
+  ASSERT_EQ(out.results().size(), 1u);
+  EXPECT_EQ(Show(out.results()[0]),
+            Show(U"~Penrook: Which vs That~\n\n"
                    U"1. The questions which mattered most were about time.\n\n"
                    U"2. Students chose the books which they liked, and the they read most was a novel.\n\n"));
   EXPECT_EQ(InStr(1, out.workingtext, U", which "), 0);

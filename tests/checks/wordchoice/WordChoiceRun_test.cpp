@@ -2,12 +2,13 @@
 // workingtext and what the later ones see of them.
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
+#include "checks/check_fixture.h"
 #include "engine/checktable.h"
-#include "run_check.h"
 
 namespace penrook {
 namespace {
+
+using namespace test;
 
 TEST(WordChoiceRun, TableRowsCallTheChecksUnderTheirTitles) {
   for (const char* name : {"WhichVsThat", "ThisIssue", "FakeFriend", "InclusiveTerms", "MayVsMightHave"}) {
@@ -32,14 +33,14 @@ TEST(WordChoiceRun, LaterChecksSeeTheEditsOfEarlierOnes) {
 
   // Which vs that took ", which "; unclear "this" marked two; fake friends
   // took its protected phrases out again; may vs might have marked its phrase.
-  EXPECT_EQ(ToUtf8(e.workingtext),
-            ToUtf8(U" Screens in the United States today\n\n"
+  EXPECT_EQ(Show(e.workingtext),
+            Show(U" Screens in the United States today\n\n"
                    U"The survey ran for a year, was due to end early. ~This shows~ a lot about habits, and ~this "
                    U"might~ change as pupils ~might have~ more time. The chairman said so. \n\n"));
   const std::vector<Text> results = e.results();
   ASSERT_EQ(results.size(), 3u);
-  EXPECT_EQ(ToUtf8(results[0]),
-            ToUtf8(U"~Penrook: Unclear 'this' Issues~\n\n"
+  EXPECT_EQ(Show(results[0]),
+            Show(U"~Penrook: Unclear 'this' Issues~\n\n"
                    U"1. This shows a lot about habits, and this might change as pupils might have more "
                    U"time.\n\n"));
   // Fake friends quotes the paragraph with the marks of unclear "this"; its

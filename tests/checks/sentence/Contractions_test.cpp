@@ -1,6 +1,6 @@
-#include "sentence_fixture.h"
+#include "numbered_lines.h"
 
-namespace penrook::testing_sentence {
+namespace penrook::test {
 namespace {
 
 // A paragraph of five sentences (six pieces) with the sentence under test second.
@@ -31,17 +31,20 @@ TEST(Contractions, ListsASentenceOnceForEveryItemItHolds) {
       {"a left quotation mark is no apostrophe", U"We don\u2018t go there.", 0},
   };
   for (const Case& c : cases) {
-    const Text entry = OnlyEntry(RunFull(&Contractions, InParagraph(c.sentence)));
+    const Text entry = OnlyEntry(RunOnPreparedPaper(&Contractions, InParagraph(c.sentence), kInRun));
     EXPECT_EQ(NumberedLines(entry).size(), static_cast<std::size_t>(c.listed)) << c.what;
   }
 }
 
 TEST(Contractions, ReadsOnlyParagraphsOfFivePiecesOrMore) {
-  EXPECT_EQ(RunFull(&Contractions, U"We begin. We can\u2019t go there. The end.")->resultCount(), 0u);
-  EXPECT_EQ(RunFull(&Contractions, U"We begin. We can\u2019t go there. The end. Truly.")->resultCount(), 1u);
+  EXPECT_EQ(RunOnPreparedPaper(&Contractions, U"We begin. We can\u2019t go there. The end.", kInRun).resultCount(), 0u);
+  EXPECT_EQ(
+      RunOnPreparedPaper(&Contractions, U"We begin. We can\u2019t go there. The end. Truly.", kInRun).resultCount(),
+      1u);
   // The text's first sentence keeps its leading blank, so " he's" is found.
-  const Text entry = OnlyEntry(RunFull(&Contractions, U"He\u2019s late today. Two more. Three more. Four more."));
-  EXPECT_EQ(U8(entry), U8(U"~Penrook: Contractions~ " + LEs(4) + U"1.  He\u2019s late today." + LEs(3)));
+  const Text entry =
+      OnlyEntry(RunOnPreparedPaper(&Contractions, U"He\u2019s late today. Two more. Three more. Four more.", kInRun));
+  EXPECT_EQ(Show(entry), Show(U"~Penrook: Contractions~ " + Lines(4) + U"1.  He\u2019s late today." + Lines(3)));
 }
 
 TEST(Contractions, RealisticPaperDeliveredWhole) {
@@ -50,22 +53,23 @@ TEST(Contractions, RealisticPaperDeliveredWhole) {
       U"are clear. Students should read them.\n\n"
       U"Deadlines matter. Late work loses marks. I'm sure you'll agree. Plan ahead. Start early, don't wait.\n\n"
       U"Dr. Smith's advice is short. Read it.";
-  const Text body = LE + U"1.  Many students don\u2019t read the syllabus." + LEs(2) +
-                    U"2. They think it\u2019s boring." + LEs(2) + U"3. Teachers couldn\u2019t agree more." + LEs(2) +
-                    U"4. Teachers couldn\u2019t agree more." + LEs(2) + LE + LE +
-                    U"5. I\u2019m sure you\u2019ll agree." + LEs(2) + U"6. I\u2019m sure you\u2019ll agree." + LEs(2) +
-                    U"7. Start early, don\u2019t wait." + LEs(2) + LE;
+  const Text body = Lines(1) + U"1.  Many students don\u2019t read the syllabus." + Lines(2) +
+                    U"2. They think it\u2019s boring." + Lines(2) + U"3. Teachers couldn\u2019t agree more." +
+                    Lines(2) + U"4. Teachers couldn\u2019t agree more." + Lines(2) + Lines(1) + Lines(1) +
+                    U"5. I\u2019m sure you\u2019ll agree." + Lines(2) + U"6. I\u2019m sure you\u2019ll agree." +
+                    Lines(2) + U"7. Start early, don\u2019t wait." + Lines(2) + Lines(1);
 
-  const auto single = ExpectDelivery(&Contractions, paper, U"~Penrook: Contractions~ " + LEs(3) + body, body);
+  const auto single = ExpectDelivery(&Contractions, paper, U"~Penrook: Contractions~ " + Lines(3) + body, body);
   // Later checks see curly apostrophes, also in paragraphs it did not read.
-  EXPECT_EQ(single->workingtext.find(U'\''), Text::npos);
-  EXPECT_NE(single->workingtext.find(U"Smith\u2019s"), Text::npos);
+  EXPECT_EQ(single.workingtext.find(U'\''), Text::npos);
+  EXPECT_NE(single.workingtext.find(U"Smith\u2019s"), Text::npos);
 }
 
 TEST(Contractions, RestoresProtectedPeriods) {
-  const Text entry = OnlyEntry(RunFull(&Contractions, InParagraph(U"Mr. Hill can\u2019t go there.")));
+  const Text entry =
+      OnlyEntry(RunOnPreparedPaper(&Contractions, InParagraph(U"Mr. Hill can\u2019t go there."), kInRun));
   EXPECT_EQ(NumberedLines(entry), (std::vector<Text>{U"Mr. Hill can\u2019t go there"}));
 }
 
 }  // namespace
-}  // namespace penrook::testing_sentence
+}  // namespace penrook::test

@@ -1,14 +1,12 @@
 // The word-choice sentence scan, through the three checks built on it.
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "run_check.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
 
-using testing_support::RunOn;
-using testing_support::RunOnPaper;
+using namespace test;
 
 TEST(WordChoiceScan, ExaminesParagraphsOfThreePiecesAndNumbersOverTheText) {
   const Text text =
@@ -17,13 +15,13 @@ TEST(WordChoiceScan, ExaminesParagraphsOfThreePiecesAndNumbersOverTheText) {
       U"Could they might? They might run \n\n"    // no period: one piece
       U"They might ask. Then? No might \n\n"      // second sentence without a period: two pieces
       U"A might b. Then c might d. Then e. ";
-  const auto out = RunOn(MayVsMightHave, text, false);
-  ASSERT_EQ(out.results.size(), 1u);
-  EXPECT_EQ(ToUtf8(out.results[0]), ToUtf8(U"~Penrook: May vs Might Have~\n\n"
+  const auto out = RunOn(MayVsMightHave, text, kInRun);
+  ASSERT_EQ(out.results().size(), 1u);
+  EXPECT_EQ(Show(out.results()[0]), Show(U"~Penrook: May vs Might Have~\n\n"
                                            U" \n1.  They might go.\n\n\n2. We might stay.\n\n"
                                            U"\n3. A might b.\n\n\n4. Then c might d.\n\n"));
   EXPECT_FALSE(out.singleMethodCalled);
-  EXPECT_EQ(out.title, U"May Vs Might Have");
+  EXPECT_EQ(out.currentAlgortihm(), U"May Vs Might Have");
 }
 
 TEST(WordChoiceScan, StartTextOnlyWhenTheFirstParagraphIsExamined) {
@@ -36,9 +34,9 @@ TEST(WordChoiceScan, StartTextOnlyWhenTheFirstParagraphIsExamined) {
       {U" No hit here. None. ", U""},   // the body is only " ": no findings
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(MayVsMightHave, c.text, true);
+    const auto out = RunOn(MayVsMightHave, c.text, kAlone);
     ASSERT_TRUE(out.delivery.has_value());
-    EXPECT_EQ(ToUtf8(out.delivery->text), ToUtf8(c.body.empty() ? Text(kNoIssuesIdentified) : c.body));
+    EXPECT_EQ(Show(out.delivery->text), Show(c.body.empty() ? Text(kNoIssuesIdentified) : c.body));
   }
 }
 
@@ -54,9 +52,9 @@ TEST(WordChoiceScan, ListedSentenceForms) {
       {U" The U.S..| method which works. Two. ", U"1.  The U.S. method which works.\n\n"},
   };
   for (const Case& c : cases) {
-    const auto out = RunOn(WhichVsThat, c.text, true);
+    const auto out = RunOn(WhichVsThat, c.text, kAlone);
     ASSERT_TRUE(out.delivery.has_value());
-    EXPECT_EQ(ToUtf8(out.delivery->text), ToUtf8(c.body));
+    EXPECT_EQ(Show(out.delivery->text), Show(c.body));
     EXPECT_TRUE(out.delivery->displayForm);
   }
 }
@@ -64,13 +62,13 @@ TEST(WordChoiceScan, ListedSentenceForms) {
 TEST(WordChoiceScan, NoFindingsInEitherMode) {
   for (auto* check : {&WhichVsThat, &ThisIssue, &MayVsMightHave}) {
     const Text text = U" Nothing to see. Really nothing. ";
-    const auto single = RunOn(check, text, true);
+    const auto single = RunOn(check, text, kAlone);
     ASSERT_TRUE(single.delivery.has_value());
     EXPECT_EQ(single.delivery->text, kNoIssuesIdentified);
     EXPECT_FALSE(single.delivery->displayForm);
     EXPECT_FALSE(single.singleMethodCalled);
-    const auto full = RunOn(check, text, false);
-    EXPECT_TRUE(full.results.empty());
+    const auto full = RunOn(check, text, kInRun);
+    EXPECT_TRUE(full.results().empty());
     EXPECT_FALSE(full.delivery.has_value());
   }
 }
@@ -80,7 +78,7 @@ TEST(WordChoiceScan, BadInputNeverFails) {
                          U". . . . . ", U"\n\n\n\n"};
   for (auto* check : {&WhichVsThat, &ThisIssue, &MayVsMightHave}) {
     for (const Text& paper : inputs) {
-      const auto out = RunOnPaper(check, paper, true);
+      const auto out = RunOnPaper(check, paper, kAlone);
       EXPECT_TRUE(out.delivery.has_value());
       EXPECT_FALSE(out.workingtext.empty());   // the fallback prepared it
     }

@@ -1,6 +1,6 @@
-#include "sentence_fixture.h"
+#include "numbered_lines.h"
 
-namespace penrook::testing_sentence {
+namespace penrook::test {
 namespace {
 
 // A paragraph of five sentences in which only the second can be choppy.
@@ -44,7 +44,8 @@ TEST(ChoppySentences, ListsShortSentencesWithoutConnectives) {
       {"a protected period", U"Mr. Brown left early.", U"Mr. Brown left early"},
   };
   for (const Case& c : cases) {
-    const std::vector<Text> listed = NumberedLines(OnlyEntry(RunFull(&ChoppySentences, WithTwoOthers(c.sentence))));
+    const std::vector<Text> listed =
+        NumberedLines(OnlyEntry(RunOnPreparedPaper(&ChoppySentences, WithTwoOthers(c.sentence), kInRun)));
     if (c.listedAs.empty()) {
       EXPECT_TRUE(listed.empty()) << c.what;
     } else {
@@ -58,22 +59,22 @@ TEST(ChoppySentences, ReadsNeitherTheFirstSentenceNorTheLastThreePieces) {
   // Four sentences: only the second is read, in every paragraph; numbers
   // run across the paragraphs.
   const Text four = U"Dogs bark. Cats purr. Birds sing. Fish swim.";
-  EXPECT_EQ(NumberedLines(OnlyEntry(RunFull(&ChoppySentences, four + U"\n" + four + U"\n" + four))),
+  EXPECT_EQ(NumberedLines(OnlyEntry(RunOnPreparedPaper(&ChoppySentences, four + U"\n" + four + U"\n" + four, kInRun))),
             (std::vector<Text>{U"Cats purr", U"Cats purr", U"Cats purr"}));
   // Three sentences, or a question mark at the end: nothing is read.
   const Text three = U"Dogs bark. Cats purr. Birds sing.";
   const Text asked = U"Dogs bark. Cats purr. Birds sing. Fish swim?";
-  EXPECT_EQ(RunFull(&ChoppySentences, three + U"\n" + three + U"\n" + three)->resultCount(), 0u);
-  EXPECT_EQ(RunFull(&ChoppySentences, asked + U"\n" + asked + U"\n" + asked)->resultCount(), 0u);
+  EXPECT_EQ(RunOnPreparedPaper(&ChoppySentences, three + U"\n" + three + U"\n" + three, kInRun).resultCount(), 0u);
+  EXPECT_EQ(RunOnPreparedPaper(&ChoppySentences, asked + U"\n" + asked + U"\n" + asked, kInRun).resultCount(), 0u);
 }
 
 TEST(ChoppySentences, TwoChoppySentencesAreNoFinding) {
   const Text paper = InParagraph(U"The dog barked loudly.") + U"\n" + InParagraph(U"The cat slept all day.");
-  EXPECT_EQ(RunFull(&ChoppySentences, paper)->resultCount(), 0u);
-  const auto single = RunSingle(&ChoppySentences, paper);
-  ASSERT_TRUE(single->delivery.has_value());
-  EXPECT_EQ(single->delivery->text, kNoIssuesIdentified);
-  EXPECT_FALSE(single->delivery->displayForm);
+  EXPECT_EQ(RunOnPreparedPaper(&ChoppySentences, paper, kInRun).resultCount(), 0u);
+  const auto single = RunOnPaper(&ChoppySentences, paper, kAlone);
+  ASSERT_TRUE(single.delivery.has_value());
+  EXPECT_EQ(single.delivery->text, kNoIssuesIdentified);
+  EXPECT_FALSE(single.delivery->displayForm);
 }
 
 TEST(ChoppySentences, RealisticPaperDeliveredWhole) {
@@ -81,11 +82,11 @@ TEST(ChoppySentences, RealisticPaperDeliveredWhole) {
       U"The storm arrived at night. Trees fell down. Power lines snapped. Roads flooded quickly. Neighbours helped "
       U"each other, and the town recovered within a week. Everyone learned a lesson about preparing early. The "
       U"mayor thanked the volunteers.";
-  const Text body = LE + U"1. Trees fell down." + LEs(2) + U"2. Power lines snapped." + LEs(2) +
-                    U"3. Roads flooded quickly." + LEs(2);
+  const Text body = Lines(1) + U"1. Trees fell down." + Lines(2) + U"2. Power lines snapped." + Lines(2) +
+                    U"3. Roads flooded quickly." + Lines(2);
 
-  ExpectDelivery(&ChoppySentences, paper, U"~Penrook: Choppy Sentences~" + LEs(2) + body, body);
+  ExpectDelivery(&ChoppySentences, paper, U"~Penrook: Choppy Sentences~" + Lines(2) + body, body);
 }
 
 }  // namespace
-}  // namespace penrook::testing_sentence
+}  // namespace penrook::test

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "checks/argument/PowerWords.h"
-#include "fixtures.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {

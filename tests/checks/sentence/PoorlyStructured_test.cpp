@@ -1,6 +1,6 @@
-#include "sentence_fixture.h"
+#include "numbered_lines.h"
 
-namespace penrook::testing_sentence {
+namespace penrook::test {
 namespace {
 
 const Text kVariety =
@@ -14,12 +14,12 @@ std::vector<std::string> Reasons(TextView body) {
   const Text repeated = U" The word \"";
   for (const Text& line : Split(body, EndOfLine)) {
     if (line.rfind(repeated, 0) == 0) {
-      out.push_back(U8(line.substr(repeated.size(), line.find(U'"', repeated.size()) - repeated.size())));
+      out.push_back(Show(line.substr(repeated.size(), line.find(U'"', repeated.size()) - repeated.size())));
     } else if (line == kVariety) {
       out.push_back("variety");
     } else if (line.find(U"' is present") != Text::npos) {
       const std::size_t open = line.find(U'\'');
-      out.push_back("+" + U8(line.substr(open + 1, line.find(U'\'', open + 1) - open - 1)));
+      out.push_back("+" + Show(line.substr(open + 1, line.find(U'\'', open + 1) - open - 1)));
     }
   }
   return out;
@@ -70,18 +70,19 @@ TEST(PoorlyStructured, ListsRepeatedAndCrowdedLinkingWords) {
        {"and", "and"}},
   };
   for (const Case& c : cases) {
-    const auto e = RunFull(&PoorlyStructured, c.paper);
+    const auto e = RunOnPreparedPaper(&PoorlyStructured, c.paper, kInRun);
     EXPECT_EQ(Reasons(OnlyEntry(e)), c.reasons) << c.what;
   }
 }
 
 TEST(PoorlyStructured, NumbersEveryListingAcrossParagraphs) {
-  const auto e = RunFull(&PoorlyStructured,
+  const auto e = RunOnPreparedPaper(&PoorlyStructured,
                            U"Mr. Brown ran and ate and sat and slept and woke but cried but smiled.\n\nNothing to see "
-                           U"here.\n\nWe know that it is true that he said that we left.");
+                           U"here.\n\nWe know that it is true that he said that we left.", kInRun);
   const Text entry = OnlyEntry(e);
   const Text first = U" Mr. Brown ran and ate and sat and slept and woke but cried but smiled";
-  EXPECT_EQ(NumberedLines(entry), (std::vector<Text>{first, first, U"We know that it is true that he said that we left"}));
+  EXPECT_EQ(NumberedLines(entry),
+            (std::vector<Text>{first, first, U"We know that it is true that he said that we left"}));
   EXPECT_NE(entry.find(U"3. We know"), Text::npos);
 }
 
@@ -93,23 +94,22 @@ TEST(PoorlyStructured, RealisticPaperDeliveredWhole) {
       U"they are tired and they study less because the shifts run late.\n\n"
       U"The survey was short and clear, but many students said that they skipped it because of exams.";
   const Text body =
-      LEs(2) +
-      U"1. They work in shops and cafes and offices and warehouses and they still attend lectures." + LEs(2) +
-      U" The word \"and\" is repeated in this sentence." + LEs(2) +
-      U"2. The jobs pay for rent, but the hours are long, but few students complain." + LEs(2) +
-      U" The word \"but\" is repeated in this sentence." + LEs(2) + LEs(4) + LEs(2) +
+      Lines(2) + U"1. They work in shops and cafes and offices and warehouses and they still attend lectures." +
+      Lines(2) + U" The word \"and\" is repeated in this sentence." + Lines(2) +
+      U"2. The jobs pay for rent, but the hours are long, but few students complain." + Lines(2) +
+      U" The word \"but\" is repeated in this sentence." + Lines(2) + Lines(4) + Lines(2) +
       U"3. Research suggests that students who work that many hours sleep less and that their grades fall because "
-      U"they are tired and they study less because the shifts run late." + LEs(2) +
-      U" The word \"that\" is repeated in this sentence." + LEs(2) +
+      U"they are tired and they study less because the shifts run late." +
+      Lines(2) + U" The word \"that\" is repeated in this sentence." + Lines(2) +
       U"4. Research suggests that students who work that many hours sleep less and that their grades fall because "
-      U"they are tired and they study less because the shifts run late." + LEs(2) +
-      U" The word \"because\" is repeated in this sentence." + LEs(2) + LEs(4) + LEs(2) +
-      U"5. The survey was short and clear, but many students said that they skipped it because of exams." + LEs(2) +
-      kVariety + LEs(2) + U"An 'and' is present" + LEs(2) + U"A 'but' is present" + LEs(2) + U"A 'that' is present" +
-      LEs(2) + U"A 'because' is present" + LEs(2) + LEs(4);
+      U"they are tired and they study less because the shifts run late." +
+      Lines(2) + U" The word \"because\" is repeated in this sentence." + Lines(2) + Lines(4) + Lines(2) +
+      U"5. The survey was short and clear, but many students said that they skipped it because of exams." + Lines(2) +
+      kVariety + Lines(2) + U"An 'and' is present" + Lines(2) + U"A 'but' is present" + Lines(2) +
+      U"A 'that' is present" + Lines(2) + U"A 'because' is present" + Lines(2) + Lines(4);
 
   ExpectDelivery(&PoorlyStructured, paper, U"~Penrook: Overly-Complex Sentences~ " + body, body);
 }
 
 }  // namespace
-}  // namespace penrook::testing_sentence
+}  // namespace penrook::test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "fixtures.h"
+#include "checks/check_fixture.h"
 
 namespace penrook {
 namespace {
@@ -50,10 +49,7 @@ TEST(NumbersIssue, SingleDigitsBetweenBlanks) {
 }
 
 TEST(NumbersIssue, TitleAndFallback) {
-  Engine e;
-  e.input = U"We had 3 cats. Then more.";
-  e.singleMethodCalled = true;
-  NumbersIssue(e);
+  Engine e = test::RunOnPaper(&NumbersIssue, U"We had 3 cats. Then more.", test::kAlone);
   EXPECT_EQ(Show(e.currentAlgortihm()), "Numbers Issue");
   EXPECT_EQ(e.workingtext, e.cleanthetext());
   EXPECT_EQ(Show(e.delivery->text), kIntro + "\n-  We had 3 cats. \n\n\n\n\n");

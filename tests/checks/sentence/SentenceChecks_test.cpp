@@ -3,10 +3,10 @@
 // paper full of findings.
 #include <chrono>
 
+#include "checks/check_fixture.h"
 #include "engine/checktable.h"
-#include "sentence_fixture.h"
 
-namespace penrook::testing_sentence {
+namespace penrook::test {
 namespace {
 
 struct Row {
@@ -38,14 +38,14 @@ TEST(SentenceChecks, StandInTheTableWithTheirTitles) {
 
 TEST(SentenceChecks, AloneWithoutFindingsPrepareTheTextAndSaySo) {
   for (const Row& row : kRows) {
-    const auto run = RunSingle(row.fn, U"Hello world.");
-    EXPECT_EQ(run->workingtext, U" Hello world. ") << row.name;
-    EXPECT_EQ(run->currentAlgortihm(), row.title) << row.name;
-    EXPECT_FALSE(run->singleMethodCalled) << row.name;
-    EXPECT_EQ(run->resultCount(), 0u) << row.name;
-    ASSERT_TRUE(run->delivery.has_value()) << row.name;
-    EXPECT_EQ(run->delivery->text, kNoIssuesIdentified) << row.name;
-    EXPECT_FALSE(run->delivery->displayForm) << row.name;
+    const auto run = RunOnPaper(row.fn, U"Hello world.", kAlone);
+    EXPECT_EQ(run.workingtext, U" Hello world. ") << row.name;
+    EXPECT_EQ(run.currentAlgortihm(), row.title) << row.name;
+    EXPECT_FALSE(run.singleMethodCalled) << row.name;
+    EXPECT_EQ(run.resultCount(), 0u) << row.name;
+    ASSERT_TRUE(run.delivery.has_value()) << row.name;
+    EXPECT_EQ(run.delivery->text, kNoIssuesIdentified) << row.name;
+    EXPECT_FALSE(run.delivery->displayForm) << row.name;
   }
 }
 
@@ -54,38 +54,29 @@ TEST(SentenceChecks, AloneReuseTheTextPreparedBefore) {
     Engine e;
     e.input = U"A new paper that nobody prepared.";
     e.workingtext = U" Earlier text. ";
-    e.singleMethodCalled = true;
-    row.fn(e);
+    RunCheck(row.fn, e, kAlone);
     EXPECT_EQ(e.workingtext, U" Earlier text. ") << row.name;
   }
 }
 
 // The edits each check leaves in workingtext for the checks after it.
 TEST(SentenceChecks, EditWorkingtextForLaterChecks) {
-  const Text plain = U" It's one  . Two: a. B: c. D: e. \u201Cq\u201D, x. " + LEs(2) + U"Plain part. ";
+  const Text plain = U" It's one  . Two: a. B: c. D: e. \u201Cq\u201D, x. " + Lines(2) + U"Plain part. ";
   struct Case {
     CheckFn fn;
     Text after;
   };
   const Case cases[] = {
-      {&PoorlyStructured, U" It's one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + LEs(2) + U"Plain part. "},
-      {&Contractions, U" It\u2019s one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + LEs(2) + U"Plain part. "},
-      {&SymbolsIssues, U" It's one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + LEs(2) + U"Plain part. "},
+      {&PoorlyStructured, U" It's one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + Lines(2) + U"Plain part. "},
+      {&Contractions, U" It\u2019s one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + Lines(2) + U"Plain part. "},
+      {&SymbolsIssues, U" It's one . Two: a. B: c. D: e. \u201Cq\u201D, x. " + Lines(2) + U"Plain part. "},
       {&SentenceStarter, plain},
       {&ChoppySentences, plain},
-      {&QuestionMarkIssues, U" It's one  . Two: a. B: c. D: e. \u201Cq~\u2275, x. " + LEs(2) + U"Plain part. "},
+      {&QuestionMarkIssues, U" It's one  . Two: a. B: c. D: e. \u201Cq~\u2275, x. " + Lines(2) + U"Plain part. "},
   };
-  for (const Case& c : cases) {
-    Engine e;
-    e.workingtext = plain;
-    c.fn(e);
-    EXPECT_EQ(U8(e.workingtext), U8(c.after));
-  }
+  for (const Case& c : cases) EXPECT_EQ(Show(RunOn(c.fn, plain, kInRun).workingtext), Show(c.after));
   // The collapse is one pass: of three blanks before the period two remain.
-  Engine e;
-  e.workingtext = U" One   . Two. ";
-  PoorlyStructured(e);
-  EXPECT_EQ(e.workingtext, U" One  . Two. ");
+  EXPECT_EQ(RunOn(&PoorlyStructured, U" One   . Two. ", kInRun).workingtext, U" One  . Two. ");
 }
 
 // A paragraph of some 700,000 characters in which nearly every sentence is a
@@ -95,15 +86,13 @@ TEST(SentenceChecks, StayLinearOnAParagraphFullOfFindings) {
   for (int i = 0; i < 10000; ++i) paper += U"It rains: and so. And we read; and and. So, we go & stay that which. ";
   for (const Row& row : kRows) {
     const auto start = std::chrono::steady_clock::now();
-    RunSingle(row.fn, paper);
-    RunFull(row.fn, paper);
+    RunOnPaper(row.fn, paper, kAlone);
+    RunOnPreparedPaper(row.fn, paper, kInRun);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 20.0) << row.name;
   }
-  Engine e;
-  e.workingtext = cleanthetext(paper);
-  QuestionMarkIssues(e);
+  RunOn(&QuestionMarkIssues, Prepare(paper), kInRun);
 }
 
 }  // namespace
-}  // namespace penrook::testing_sentence
+}  // namespace penrook::test

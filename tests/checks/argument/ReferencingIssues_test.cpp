@@ -2,8 +2,7 @@
 
 #include <map>
 
-#include "engine/checks.h"
-#include "fixtures.h"
+#include "citation_gate.h"
 
 namespace penrook {
 namespace {

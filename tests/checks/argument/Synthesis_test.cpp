@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/checks.h"
-#include "engine/steps.h"
-#include "fixtures.h"
+#include "citation_gate.h"
 
 namespace penrook {
 namespace {
@@ -109,10 +107,8 @@ TEST(Synthesis, ReportedParagraphLosesTildesAndProtectedPeriods) {
 }
 
 TEST(Synthesis, PreparesAnEmptyWorkingText) {
-  Engine e;
-  e.input = GatedPaper({U"One (Lee, 2010). Two. Three. Four. Five (Kim, 2012)."});
-  e.singleMethodCalled = true;
-  Synthesis(e);
+  Engine e = test::RunOnPaper(&Synthesis, GatedPaper({U"One (Lee, 2010). Two. Three. Four. Five (Kim, 2012)."}),
+                              test::kAlone);
   EXPECT_EQ(e.workingtext, e.cleanthetext());
   EXPECT_NE(Show(e.delivery->text), "No Synthesis was found in your essay\n\n\n\n");
 }

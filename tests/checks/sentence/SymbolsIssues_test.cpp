@@ -1,6 +1,6 @@
-#include "sentence_fixture.h"
+#include "numbered_lines.h"
 
-namespace penrook::testing_sentence {
+namespace penrook::test {
 namespace {
 
 TEST(SymbolsIssues, ListsMarkedSentencesOfParagraphsThatOveruseASymbol) {
@@ -30,14 +30,12 @@ TEST(SymbolsIssues, ListsMarkedSentencesOfParagraphsThatOveruseASymbol) {
        {U" Smith & Jones wrote it", U"Brown & Lee & Hall read it"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(NumberedLines(OnlyEntry(RunFull(&SymbolsIssues, c.paper))), c.listed) << c.what;
+    EXPECT_EQ(NumberedLines(OnlyEntry(RunOnPreparedPaper(&SymbolsIssues, c.paper, kInRun))), c.listed) << c.what;
   }
 }
 
 TEST(SymbolsIssues, AMarkOfAnEarlierCheckQualifiesASentence) {
-  Engine e;
-  e.workingtext = U" Alpha: b. Charlie: d. Echo: f. The ~this idea. ";
-  SymbolsIssues(e);
+  const Engine e = RunOn(&SymbolsIssues, U" Alpha: b. Charlie: d. Echo: f. The ~this idea. ", kInRun);
   EXPECT_EQ(NumberedLines(OnlyEntry(e)),
             (std::vector<Text>{U" Alpha: b", U"Charlie: d", U"Echo: f", U"The ~this idea"}));
 }
@@ -49,15 +47,15 @@ TEST(SymbolsIssues, RealisticPaperDeliveredWhole) {
       U"Ms Hill checks the room: twice a day. Nobody minds.\n\n"
       U"Smith & Jones wrote the guide. Brown & Lee revised it; Green & Hall printed it. Everyone read it (twice). "
       U"The guide works.";
-  const Text body = LE + U"1.  The lab needs three things: gloves, goggles and coats." + LEs(2) +
-                    U"2. Each item has a rule: wear it at all times." + LEs(2) +
-                    U"3. The last rule is simple: report spills at once." + LEs(2) + LE + LE +
-                    U"4. Smith & Jones wrote the guide." + LEs(2) +
-                    U"5. Brown & Lee revised it; Green & Hall printed it." + LEs(2) + LE;
+  const Text body = Lines(1) + U"1.  The lab needs three things: gloves, goggles and coats." + Lines(2) +
+                    U"2. Each item has a rule: wear it at all times." + Lines(2) +
+                    U"3. The last rule is simple: report spills at once." + Lines(2) + Lines(1) + Lines(1) +
+                    U"4. Smith & Jones wrote the guide." + Lines(2) +
+                    U"5. Brown & Lee revised it; Green & Hall printed it." + Lines(2) + Lines(1);
 
-  const auto single = ExpectDelivery(&SymbolsIssues, paper, U"~Penrook: Symbols~" + LEs(2) + body, body);
-  EXPECT_EQ(single->workingtext, cleanthetext(paper));
+  const auto single = ExpectDelivery(&SymbolsIssues, paper, U"~Penrook: Symbols~" + Lines(2) + body, body);
+  EXPECT_EQ(single.workingtext, cleanthetext(paper));
 }
 
 }  // namespace
-}  // namespace penrook::testing_sentence
+}  // namespace penrook::test

@@ -4,9 +4,8 @@
 #include <fstream>
 
 #include "checks/argument/CounterArgument.h"
-#include "engine/checks.h"
+#include "checks/check_fixture.h"
 #include "engine/wordlists.h"
-#include "fixtures.h"
 
 namespace penrook {
 namespace {
@@ -167,10 +166,7 @@ TEST(CounterArgument, AloneWithoutFindingsShowsTheReminder) {
 }
 
 TEST(CounterArgument, PreparesAnEmptyWorkingTextFromTheInput) {
-  Engine e;
-  e.input = U"Critics argue it. Two. Three. Four.";
-  e.singleMethodCalled = true;
-  CounterArgument(e);
+  const Engine e = test::RunOnPaper(&CounterArgument, U"Critics argue it. Two. Three. Four.", test::kAlone);
   EXPECT_EQ(Show(e.delivery->text), "\n\n1.  Critics argue it.\n\n");
 }
 

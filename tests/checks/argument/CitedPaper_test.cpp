@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "checks/argument/PowerWords.h"
+#include "checks/check_fixture.h"
 #include "cited_paper.h"
-#include "engine/checks.h"
+#include "engine/checktable.h"
 #include "engine/display.h"
-#include "engine/steps.h"
-#include "fixtures.h"
 
 namespace penrook {
 namespace {
@@ -31,8 +30,9 @@ class CitedPaper : public ::testing::Test {
 
   Delivery Alone(CheckFn check) const { return test::RunAlone(check, prepared_); }
   Text Entry(CheckFn check) const {
-    const std::vector<Text> entries = test::RunInRun(check, prepared_);
-    return entries.size() == 1 ? entries[0] : U"<" + Str(static_cast<std::int64_t>(entries.size())) + U" entries>";
+    Engine e;
+    test::RunInRun(check, prepared_, &e);
+    return test::OnlyEntry(e);
   }
 
   std::vector<Text> paragraphs_;
