@@ -80,9 +80,7 @@ std::int64_t PeriodPieceCount(TextView paragraph) {
   return static_cast<std::int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
 }
 
-std::int64_t BlankSeparatedCount(TextView text) {
-  return text.empty() ? 0 : static_cast<std::int64_t>(std::count(text.begin(), text.end(), U' ')) + 1;
-}
+std::int64_t BlankSeparatedCount(TextView text) { return text.empty() ? 0 : BlankCount(text) + 1; }
 
 bool ParentheticalCitationGate(TextView text) {
   constexpr std::int64_t kMinimumElements = 1000;

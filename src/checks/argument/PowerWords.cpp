@@ -26,19 +26,6 @@ const Text kIntroduction3 =
     U"place repeats of one power word close together, such as twice in one paragraph or in two sentences that "
     U"follow each other; vary your wording or rework the sentence.";
 
-// Tabs deleted and runs of blanks made one blank, the form in which a
-// paragraph is searched.
-Text Normalised(TextView paragraph) {
-  Text out;
-  out.reserve(paragraph.size());
-  for (char32_t c : paragraph) {
-    if (c == U'\t') continue;
-    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-    out.push_back(c);
-  }
-  return out;
-}
-
 }  // namespace
 
 Text PowerWordsIntroduction() {
@@ -52,7 +39,8 @@ std::optional<Delivery> PowerWordsReport(TextView paper, bool explanation) {
   if (Len(text) < kShortestReported) return std::nullopt;
 
   std::vector<Text> paragraphs = Paragraphs(text);
-  for (Text& p : paragraphs) p = Normalised(p);
+  // Searched with tabs deleted and runs of blanks made one blank.
+  for (Text& p : paragraphs) p = CollapseBlankRuns(DeleteTabs(p));
 
   Text used;
   Text notUsed;

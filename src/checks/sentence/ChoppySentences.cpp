@@ -15,7 +15,7 @@ const Text kChoppyMarkerList =
 constexpr std::size_t kWordTokens = 15;
 
 // A sentence of this many blank-separated elements or more is not choppy.
-constexpr std::size_t kMostElements = 10;
+constexpr std::int64_t kMostElements = 10;
 // Fewer listed sentences than this in the whole paper are no finding.
 constexpr std::int64_t kFewestListed = 3;
 
@@ -41,7 +41,7 @@ void ChoppySentences(Engine& e) {
       Text& piece = pieces[j];
       if (Len(piece) <= 5) continue;
       TrailingPeriodStrip(piece);
-      if (Split(piece, U" ").size() >= kMostElements || HoldsAny(piece, markers)) continue;
+      if (BlankSeparatedCount(piece) >= kMostElements || HoldsAny(piece, markers)) continue;
       list += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine;
       ++n;
     }
