@@ -87,4 +87,19 @@ bool ParentheticalCitationGate(TextView text) {
   return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
 }
 
+Text RebuiltParagraph(std::vector<Text> pieces) {
+  Text rebuilt;
+  for (Text& piece : pieces) {
+    if (Len(piece) <= 5) continue;
+    TrailingPeriodStrip(piece);
+    rebuilt += piece + U". ";
+  }
+  return rebuilt;
+}
+
+Text SentenceOpenedAt(TextView text, std::int64_t p) {
+  const std::int64_t end = InStr(p + 1, text, U". ");
+  return end > 0 ? Mid(text, p + 2, end - p) : Mid(text, p + 2);
+}
+
 }  // namespace penrook

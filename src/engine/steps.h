@@ -66,4 +66,14 @@ std::int64_t BlankSeparatedCount(TextView text);
 // included; a line end separates nothing), holds no "[1]" and holds a "(".
 bool ParentheticalCitationGate(TextView text);
 
+// A paragraph rebuilt from its sentence pieces: pieces of five characters or
+// fewer dropped, every other piece without one final period of its own and
+// closed by ". ".
+Text RebuiltParagraph(std::vector<Text> pieces);
+
+// The sentence that opens two characters after the position p (1-based) of
+// the ". " before it: from its first character through the period and blank
+// that close it, or to the text's end when no ". " closes it.
+Text SentenceOpenedAt(TextView text, std::int64_t p);
+
 }  // namespace penrook

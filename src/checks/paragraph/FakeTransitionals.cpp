@@ -47,18 +47,6 @@ bool HasHit(TextView paragraph, const std::vector<Text>& entries) {
   return false;
 }
 
-// The paragraph from its pieces of more than 5 characters, each closed by
-// ". " after one final period of its own is removed.
-Text RebuiltParagraph(TextView paragraph) {
-  Text rebuilt;
-  for (Text& piece : Pieces(paragraph)) {
-    if (Len(piece) <= 5) continue;
-    TrailingPeriodStrip(piece);
-    rebuilt += piece + U". ";
-  }
-  return rebuilt;
-}
-
 // Hits are numbered per paragraph: by entry in list order, then by position.
 // An entry that draws no note still takes its number.
 Text ParagraphItems(TextView paragraph, const std::vector<Text>& entries) {
@@ -69,11 +57,7 @@ Text ParagraphItems(TextView paragraph, const std::vector<Text>& entries) {
     std::int64_t p = 0;
     while ((p = InStr(p + 1, paragraph, hit)) != 0) {
       ++n;
-      // From the entry through the period and blank that close its sentence;
-      // a sentence that no ". " closes is listed to the paragraph's end.
-      const std::int64_t q = InStr(p + 1, paragraph, U". ");
-      const Text listed = q == 0 ? Mid(paragraph, p + 2) : Mid(paragraph, p + 2, q - p);
-      const Text item = Str(n) + U". " + listed + U"\n\n";
+      const Text item = Str(n) + U". " + SentenceOpenedAt(paragraph, p) + U"\n\n";
       for (const Text& note : kFakeTransitionalNotes) {
         if (InStrB(1, note, entry + U":") != 0) items += item + note + U"\n\n";
         if (InStrB(1, note, entry + U",") != 0) items += item + note + U"\n\n";
@@ -100,7 +84,8 @@ void FakeTransitionals(Engine& e) {
   // sentences. When none has that many, the list of pass 1 is kept.
   Text rebuilt;
   for (const Text& paragraph : paragraphs) {
-    if (Pieces(paragraph).size() > 2) rebuilt += RebuiltParagraph(paragraph) + Text(3, kLineEnd);
+    std::vector<Text> pieces = Pieces(paragraph);
+    if (pieces.size() > 2) rebuilt += RebuiltParagraph(std::move(pieces)) + Text(3, kLineEnd);
   }
   if (!rebuilt.empty()) paragraphs = Paragraphs(rebuilt);
 

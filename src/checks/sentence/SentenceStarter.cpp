@@ -48,31 +48,11 @@ bool HoldsStarter(TextView paragraph, const std::vector<Text>& starters) {
   return false;
 }
 
-// A paragraph of at least two sentences, without its sentences of five
-// characters or fewer, each sentence followed by ". ".
-Text RebuiltParagraph(std::vector<Text> pieces) {
-  Text rebuilt;
-  for (Text& piece : pieces) {
-    if (Len(piece) <= 5) continue;
-    TrailingPeriodStrip(piece);
-    rebuilt += piece + U". ";
-  }
-  return rebuilt;
-}
-
 // Positions of every occurrence of find in line, in text order.
 std::vector<std::int64_t> Hits(TextView line, const Text& find) {
   std::vector<std::int64_t> hits;
   for (std::int64_t p = InStr(1, line, find); p > 0; p = InStr(p + 1, line, find)) hits.push_back(p);
   return hits;
-}
-
-// The sentence that a starter hit at p (the position of the ". " before the
-// starter) opens: from the starter's first letter through the period and
-// blank that close it.
-Text StarterSentence(TextView line, std::int64_t p) {
-  const std::int64_t end = InStr(p + 1, line, U". ");
-  return end > 0 ? Mid(line, p + 2, end - p) : Mid(line, p + 2);
 }
 
 }  // namespace
@@ -111,7 +91,7 @@ void SentenceStarter(Engine& e) {
         const std::vector<std::int64_t> commaHits = Hits(line, U". " + s + U",");
         hits.insert(hits.end(), commaHits.begin(), commaHits.end());
         for (std::int64_t p : hits) {
-          const Text sentence = StarterSentence(line, p);
+          const Text sentence = SentenceOpenedAt(line, p);
           for (const Text& note : notesOf[i]) {
             ++n;
             items += Str(n) + U". " + sentence + twoLineEnds;
