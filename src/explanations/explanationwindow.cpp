@@ -4,9 +4,10 @@
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
-#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
+
+#include "mainwindow/qtext.h"
 
 namespace penrook {
 
@@ -20,16 +21,6 @@ const QString kInitialText =
 // Design size of the window and the text area's margins inside it.
 constexpr int kWidth = 304, kHeight = 298;
 constexpr int kAreaLeft = 28, kAreaTop = 31, kAreaRightMargin = 20, kAreaBottomMargin = 20;
-
-// The UTF-16 offset of the character position in text (characters outside
-// the Basic Multilingual Plane take two units).
-qsizetype Utf16Offset(const QString& text, qsizetype characters) {
-  qsizetype offset = 0;
-  for (qsizetype seen = 0; seen < characters && offset < text.size(); ++seen) {
-    offset += (text[offset].isHighSurrogate() && offset + 1 < text.size()) ? 2 : 1;
-  }
-  return offset;
-}
 
 QTextCharFormat WeightFormat(bool bold) {
   QTextCharFormat format;
@@ -57,12 +48,7 @@ ExplanationTextArea::ExplanationTextArea(QWidget* parent) : QPlainTextEdit(paren
 }
 
 void ExplanationTextArea::setText(const QString& text) {
-  // The insertion format is the plain one, so that no bold of the previous
-  // text carries over into the new one.
-  QTextCursor cursor = textCursor();
-  cursor.setCharFormat(WeightFormat(false));
-  setTextCursor(cursor);
-  setPlainText(text);
+  SetPlainText(this, text);
   setBold(false);
 }
 
@@ -76,15 +62,8 @@ void ExplanationTextArea::setBold(bool bold) {
 }
 
 void ExplanationTextArea::setStyledBold(qsizetype start, qsizetype length, bool bold) {
-  if (start < 0 || length <= 0) return;
-  const QString text = this->text();
-  const qsizetype from = Utf16Offset(text, start);
-  const qsizetype to = from + Utf16Offset(text.mid(from), length);
-  if (to <= from) return;
-  QTextCursor cursor(document());
-  cursor.setPosition(static_cast<int>(from));
-  cursor.setPosition(static_cast<int>(to), QTextCursor::KeepAnchor);
-  cursor.mergeCharFormat(WeightFormat(bold));
+  if (start < 0) return;
+  FormatCodePoints(this, FromQString(text()), start, length, WeightFormat(bold));
 }
 
 // --------------------------------------------------------------- the window

@@ -234,6 +234,19 @@ TEST_F(Explanations, HeadersAndSubHeadingsAreBoldOverExactlyTheirCharacters) {
                                            QStringLiteral("Percent Sign (%): ")}}));
 }
 
+TEST_F(Explanations, StyledBoldCountsCharactersAndIsClippedToTheText) {
+  ExplanationTextArea* area = ExplanationWindow::instance()->TextArea1();
+  // U+1F600 is one character and two UTF-16 units.
+  area->setText(QString::fromUtf8("a\U0001F600bc de"));
+  area->setStyledBold(1, 2, true);
+  area->setStyledBold(5, 10, true);
+  area->setStyledBold(-1, 3, true);
+  EXPECT_EQ(Bold(), std::vector<BoldRun>({{1, QString::fromUtf8("\U0001F600b")}, {6, QStringLiteral("de")}}));
+  // New text starts without bold.
+  area->setText(QStringLiteral("plain"));
+  EXPECT_TRUE(Bold().empty());
+}
+
 TEST_F(Explanations, FakeFriendsSearchesEachHeadAfterThePreviousHit) {
   Choose("FakeE", 1);
   const QString text = Text();
