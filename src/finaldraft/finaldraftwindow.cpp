@@ -6,7 +6,6 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QTextCharFormat>
 #include <QTextCursor>
 
 #include <algorithm>
@@ -52,11 +51,7 @@ Text AnswerRecord(const Text& answer) {
 // point size, when one is given); returns the bolding applied.
 HeaderBolding WriteWithBoldHeader(QPlainTextEdit* area, const Text& text, int pointSize = 0) {
   HeaderBolding bolding = BoldHeader(text);
-  SetPlainText(area, ToQString(bolding.text));
-  QTextCharFormat format;
-  format.setFontWeight(QFont::Bold);
-  if (pointSize > 0) format.setFontPointSize(pointSize);
-  FormatCodePoints(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
+  ShowHeaderBolding(area, bolding, pointSize);
   return bolding;
 }
 

@@ -19,4 +19,12 @@ void FormatCodePoints(QPlainTextEdit* area, TextView text, std::int64_t start, s
   cursor.mergeCharFormat(format);
 }
 
+void ShowHeaderBolding(QPlainTextEdit* area, const HeaderBolding& bolding, int pointSize) {
+  SetPlainText(area, ToQString(bolding.text));
+  QTextCharFormat format;
+  format.setFontWeight(QFont::Bold);
+  if (pointSize > 0) format.setFontPointSize(pointSize);
+  FormatCodePoints(area, bolding.text, bolding.boldStart, bolding.boldLength, format);
+}
+
 }  // namespace penrook

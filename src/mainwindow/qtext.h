@@ -6,6 +6,7 @@
 
 class QPlainTextEdit;
 
+#include "engine/display.h"
 #include "engine/text.h"
 
 namespace penrook {
@@ -33,5 +34,9 @@ void SetPlainText(QPlainTextEdit* area, const QString& text);
 // text (which the area holds), as the core computes its ranges.
 void FormatCodePoints(QPlainTextEdit* area, TextView text, std::int64_t start, std::int64_t length,
                       const QTextCharFormat& format);
+
+// Replaces the area's text with the bolding's text and sets its header bold
+// (at the point size, when one is given).
+void ShowHeaderBolding(QPlainTextEdit* area, const HeaderBolding& bolding, int pointSize = 0);
 
 }  // namespace penrook

@@ -367,12 +367,7 @@ void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
   if (withPositionLabel) marker_->setText(ToQString(view.label));
 }
 
-void Window1::ShowBolded(const HeaderBolding& pane) {
-  setResultsText(pane.text);
-  QTextCharFormat bold;
-  bold.setFontWeight(QFont::Bold);
-  FormatCodePoints(outputtext_, pane.text, pane.boldStart, pane.boldLength, bold);
-}
+void Window1::ShowBolded(const HeaderBolding& pane) { ShowHeaderBolding(outputtext_, pane); }
 
 bool Window1::placeholderOn() const { return !canvas2_->isHidden(); }
 
