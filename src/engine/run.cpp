@@ -107,12 +107,12 @@ std::optional<std::int64_t> PreviousIndex(std::int64_t resultsIndex, std::size_t
 }
 
 std::optional<IssueView> StepResults(Engine& e, Step step) {
-  const std::vector<Text> entries = e.results();
+  const std::size_t count = e.resultCount();
   const std::optional<std::int64_t> index =
-      step == Step::Next ? NextIndex(e.resultsIndex, entries.size()) : PreviousIndex(e.resultsIndex, entries.size());
+      step == Step::Next ? NextIndex(e.resultsIndex, count) : PreviousIndex(e.resultsIndex, count);
   if (!index) return std::nullopt;
   e.resultsIndex = *index;
-  return ComposeIssueDisplay(entries[static_cast<std::size_t>(*index)], *index, entries.size());
+  return ComposeIssueDisplay(e.result(static_cast<std::size_t>(*index)), *index, count);
 }
 
 }  // namespace penrook

@@ -303,8 +303,8 @@ void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownE
 void FinalDraftWindow::ShowNextEntry() {
   Window1* main = Window1::instance();
   Engine& engine = main->engine();
-  const std::vector<Text> list = engine.results();
-  const auto upperBound = static_cast<std::int64_t>(list.size()) - 1;
+  const std::size_t count = engine.resultCount();
+  const auto upperBound = static_cast<std::int64_t>(count) - 1;
   std::int64_t& index = engine.resultsIndex;
   // On to the next entry; back to the first one from the last, from an index
   // that no longer lies in the list, and when the results pane was emptied.
@@ -315,8 +315,8 @@ void FinalDraftWindow::ShowNextEntry() {
   }
 
   // The list was emptied under the review: there is no entry left to show.
-  if (!list.empty()) {
-    const Text& entry = list[static_cast<std::size_t>(index)];
+  if (count > 0) {
+    const Text entry = engine.result(static_cast<std::size_t>(index));
     WriteWithBoldHeader(main->outputtext(), entry);
     if (isVisible()) showEntry(ToQString(CheckNameOfEntry(entry)), main->outputtext()->toPlainText());
   }

@@ -354,10 +354,10 @@ void Window1::goresults() {
 }
 
 void Window1::issueDisplay(bool withPositionLabel) {
-  const std::vector<Text> list = engine_.results();
+  const std::size_t count = engine_.resultCount();
   const std::int64_t index = engine_.resultsIndex;
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
-  ShowIssueView(ComposeIssueDisplay(list[static_cast<std::size_t>(index)], index, list.size()), withPositionLabel);
+  if (index < 0 || static_cast<std::size_t>(index) >= count) return;
+  ShowIssueView(ComposeIssueDisplay(engine_.result(static_cast<std::size_t>(index)), index, count), withPositionLabel);
 }
 
 void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
