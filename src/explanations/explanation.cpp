@@ -55,11 +55,4 @@ std::span<const Explanation> Explanations() {
   return all;
 }
 
-const Explanation* FindExplanation(std::string_view item) {
-  for (const Explanation& e : Explanations()) {
-    if (item == e.item) return &e;
-  }
-  return nullptr;
-}
-
 }  // namespace penrook

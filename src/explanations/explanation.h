@@ -78,8 +78,6 @@ std::vector<BoldRange> ExplanationBold(const Explanation& explanation, TextView 
 // Every explanation: the 22 of the Explanations menu and the two that no menu
 // item bears ("QuestionME", "PowerE").
 std::span<const Explanation> Explanations();
-// The explanation of that item name; nullptr when none.
-const Explanation* FindExplanation(std::string_view item);
 
 // The explanations of each group of checks (defined beside their texts).
 std::vector<Explanation> SentenceExplanations();
