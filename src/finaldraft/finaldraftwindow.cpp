@@ -65,13 +65,7 @@ void TurnOff(QRadioButton* button) {
 QPlainTextEdit* TextArea(const QString& name, QWidget* parent) {
   auto* area = new QPlainTextEdit(parent);
   area->setObjectName(name);
-  area->setTabChangesFocus(true);
-  // As in the main window's panes: wrapping at word boundaries only keeps the
-  // layout of a long unbroken run linear; such a run is reached with a
-  // horizontal scroll bar that shows only then.
-  area->setWordWrapMode(QTextOption::WordWrap);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetUpTextPane(area);
   QPalette palette = area->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);

@@ -5,6 +5,13 @@
 
 namespace penrook {
 
+void SetUpTextPane(QPlainTextEdit* area) {
+  area->setTabChangesFocus(true);
+  area->setWordWrapMode(QTextOption::WordWrap);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
 void SetPlainText(QPlainTextEdit* area, const QString& text) {
   area->setCurrentCharFormat(QTextCharFormat());
   area->setPlainText(text);

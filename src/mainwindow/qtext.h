@@ -25,6 +25,13 @@ inline qsizetype Utf16Offset(TextView text, std::int64_t codePoints) {
   return offset;
 }
 
+// The set-up every text pane of the program shares: Tab moves the focus on,
+// lines wrap at word boundaries only (wrapping anywhere as a fallback makes
+// the layout of a long unbroken run quadratic), a word wider than the pane (a
+// long link) is reached with a horizontal scroll bar that shows only then,
+// and the vertical scroll bar always shows.
+void SetUpTextPane(QPlainTextEdit* area);
+
 // Replaces the area's text with plain text. Without resetting the format at
 // the writer's cursor first, the new text would take that format, so a cursor
 // left in a bold header would set the whole new text bold.

@@ -119,13 +119,7 @@ QPlainTextEdit* Window1::TextArea(const QString& name, const QString& text, QRec
   auto* area = new QPlainTextEdit(central_);
   area->setObjectName(name);
   area->setFont(ConsolasFont());
-  area->setTabChangesFocus(true);
-  // Lines wrap at word boundaries only: wrapping anywhere as a fallback makes
-  // the layout of a long unbroken run quadratic. A word wider than the pane
-  // (a long link) is reached with a horizontal scroll bar that shows only then.
-  area->setWordWrapMode(QTextOption::WordWrap);
-  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SetUpTextPane(area);
   area->setPlainText(text);
   area->setGeometry(rect);
   area->setVisible(visible);
