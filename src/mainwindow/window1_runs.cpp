@@ -143,19 +143,20 @@ void Window1::RunTick(RunKind kind) {
   }
   // Every entry of the run is in the list once its end signal stands.
   FinishRun();
-  const std::vector<Text> list = engine_.results();
-  if (list.empty()) {
+  const std::size_t entries = engine_.resultCount();
+  if (entries == 0) {
     // Nothing to step through or to review: Previous and Next stay disabled,
     // the position label empty, and no review window opens.
     setResultsText(kNoIssuesIdentified);
     return;
   }
   // The first entry as stored, without the display form, its header bold.
-  ShowBolded(BoldHeader(list.front()));
+  const Text first = engine_.result(0);
+  ShowBolded(BoldHeader(first));
   if (kind == RunKind::Full) {
-    EndFullRun(list.size());
+    EndFullRun(entries);
   } else {
-    EndFinalReportRun(list.front());
+    EndFinalReportRun(first);
   }
 }
 
