@@ -7,7 +7,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
-#include "mainwindow/qtext.h"
+#include "app/qtext.h"
 
 namespace penrook {
 

@@ -2,7 +2,7 @@
 
 #include "app/hooks.h"
 #include "explanations/explanationwindow.h"
-#include "mainwindow/qtext.h"
+#include "app/qtext.h"
 #include "mainwindow/window1.h"
 
 namespace penrook {

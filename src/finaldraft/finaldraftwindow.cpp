@@ -13,7 +13,7 @@
 #include "app/hooks.h"
 #include "app/messagebox.h"
 #include "engine/display.h"
-#include "mainwindow/qtext.h"
+#include "app/qtext.h"
 #include "mainwindow/window1.h"
 
 namespace penrook {

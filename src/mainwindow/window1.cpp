@@ -26,7 +26,7 @@
 #include "engine/display.h"
 #include "engine/prepare.h"
 #include "paperfile.h"
-#include "qtext.h"
+#include "app/qtext.h"
 
 namespace penrook {
 

@@ -19,7 +19,7 @@
 #include "app/messagebox.h"
 #include "engine/display.h"
 #include "finaldraft/finaldraftwindow.h"
-#include "qtext.h"
+#include "app/qtext.h"
 #include "window1.h"
 
 namespace penrook {

@@ -14,7 +14,7 @@
 
 #include "app/messagebox.h"
 #include "mainwindow/canvases.h"
-#include "mainwindow/qtext.h"
+#include "app/qtext.h"
 #include "mainwindow/window1.h"
 
 namespace penrook {
