@@ -1,5 +1,5 @@
-// A generated essay-like paper for the benchmarks: paragraphs of sentences of
-// varied length, citations, abbreviations, quotations and numbers.
+// The benchmark papers: essay prose made of the realistic student papers of
+// the golden test, joined one after another and repeated to the size asked.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace penrook::bench {
 
-// About `bytes` characters of paper text.
+// About `bytes` characters of paper text (whole paragraphs, so a little more).
 Text GeneratePaper(std::size_t bytes);
 
 }  // namespace penrook::bench

@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "search.h"
+
 #include <algorithm>
 
 namespace penrook {
@@ -50,46 +52,10 @@ char32_t UpperOf(char32_t c) {
   return c;
 }
 
-// True when no other character folds to the same letter as c, so a plain
-// search for c finds every case-blind match of it.
-bool Caseless(char32_t c) { return FoldCase(c) == c && UpperOf(c) == c; }
-
-bool MatchAtCI(TextView source, std::size_t at, TextView foldedFind) {
-  for (std::size_t k = 0; k < foldedFind.size(); ++k) {
-    if (FoldCase(source[at + k]) != foldedFind[k]) return false;
-  }
-  return true;
-}
-
 // Index (0-based) of the first case-blind match at or after from, npos if none.
-// foldedFind holds the find text already folded. The scan jumps between
-// occurrences of one character of the find text that has no other case (a
-// punctuation mark rather than a blank where there is one, as blanks are
-// common), and compares the rest around it.
+// foldedFind holds the find text already folded.
 std::size_t FindCI(TextView source, TextView foldedFind, std::size_t from) {
-  const std::size_t n = source.size();
-  const std::size_t m = foldedFind.size();
-  if (m == 0 || m > n || from > n - m) return TextView::npos;
-  std::size_t anchor = TextView::npos;
-  for (std::size_t k = 0; k < m; ++k) {
-    if (!Caseless(foldedFind[k])) continue;
-    if (anchor == TextView::npos || (foldedFind[anchor] == U' ' && foldedFind[k] != U' ')) anchor = k;
-    if (foldedFind[anchor] != U' ') break;
-  }
-  if (anchor == TextView::npos) {
-    const char32_t first = foldedFind[0];
-    for (std::size_t i = from; i + m <= n; ++i) {
-      if (FoldCase(source[i]) == first && MatchAtCI(source, i, foldedFind)) return i;
-    }
-    return TextView::npos;
-  }
-  const char32_t a = foldedFind[anchor];
-  for (std::size_t j = source.find(a, from + anchor); j != TextView::npos; j = source.find(a, j + 1)) {
-    const std::size_t i = j - anchor;
-    if (i + m > n) return TextView::npos;
-    if (MatchAtCI(source, i, foldedFind)) return i;
-  }
-  return TextView::npos;
+  return FindFolded(source, foldedFind, from);
 }
 
 Text Folded(TextView s) {
@@ -141,7 +107,7 @@ std::int64_t InStrB(std::int64_t start, TextView source, TextView find) {
   if (find.empty()) return 0;
   const std::size_t from = StartIndex(start);
   if (from >= source.size()) return 0;
-  const std::size_t hit = source.find(find, from);
+  const std::size_t hit = FindExact(source, find, from);
   return hit == TextView::npos ? 0 : static_cast<std::int64_t>(hit) + 1;
 }
 
@@ -238,13 +204,13 @@ Text Replace(TextView source, TextView find, TextView replacement) {
 
 Text ReplaceAllB(TextView source, TextView find, TextView replacement) {
   return ReplaceWith(source, find.size(), replacement, false, [&](std::size_t from) {
-    return find.empty() ? TextView::npos : source.find(find, from);
+    return FindExact(source, find, from);
   });
 }
 
 Text ReplaceB(TextView source, TextView find, TextView replacement) {
   return ReplaceWith(source, find.size(), replacement, true, [&](std::size_t from) {
-    return find.empty() ? TextView::npos : source.find(find, from);
+    return FindExact(source, find, from);
   });
 }
 

@@ -1,0 +1,79 @@
+// The searches under the text operations: one find text (exact or
+// case-blind) and many find texts at once. They decide where a text occurs;
+// what a check does with that stays in the check.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "text.h"
+
+namespace penrook {
+
+// Index (0-based) of the first occurrence of find at or after from, npos when
+// none. FindFolded compares case-blind and takes find already folded
+// (FoldCase on every character); FindExact compares exactly. An empty find
+// is never found.
+std::size_t FindFolded(TextView source, TextView foldedFind, std::size_t from);
+std::size_t FindExact(TextView source, TextView find, std::size_t from);
+
+// Index of the first c at or after from, npos when none.
+std::size_t FindChar(TextView source, char32_t c, std::size_t from = 0);
+
+// Many find texts looked for in one pass over a text (Aho-Corasick), compared
+// case-blind as InStr compares. Every occurrence of every find text is seen,
+// overlapping ones included; an empty find text never occurs.
+class MultiFinder {
+ public:
+  explicit MultiFinder(const std::vector<Text>& finds);
+
+  std::size_t size() const { return lengths_.size(); }
+
+  // Calls hit(findIndex, start) for every occurrence, in the order of their
+  // ends (occurrences that end together: longer ones first); start is the
+  // 0-based index of the occurrence's first character. hit returns false to
+  // stop the scan.
+  template <typename Hit>
+  void Scan(TextView text, Hit&& hit) const {
+    std::uint32_t state = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      state = next_[static_cast<std::size_t>(state) * classes_ + ClassOf(text[i])];
+      for (std::uint32_t o = firstOutput_[state]; o != kNoOutput; o = outputs_[o].next) {
+        const std::uint32_t f = outputs_[o].find;
+        if (!hit(f, i + 1 - lengths_[f])) return;
+      }
+    }
+  }
+
+  // True when any find text occurs in text.
+  bool HoldsAny(TextView text) const;
+
+  // The 0-based start of the first occurrence of each find text (npos when it
+  // does not occur), indexed like the find texts.
+  void FirstStarts(TextView text, std::vector<std::size_t>& first) const;
+
+ private:
+  static constexpr std::uint32_t kNoOutput = 0xFFFFFFFFu;
+  struct Output {
+    std::uint32_t find;
+    std::uint32_t next;
+  };
+
+  std::uint32_t ClassOf(char32_t c) const {
+    if (c < kDirect) return direct_[c];
+    return WideClassOf(c);
+  }
+  std::uint32_t WideClassOf(char32_t c) const;
+
+  static constexpr char32_t kDirect = 0x180;
+  std::uint32_t classes_ = 1;                            // class 0: no find text holds the character
+  std::vector<std::uint32_t> direct_;                    // class of every character below kDirect
+  std::vector<std::pair<char32_t, std::uint32_t>> wide_;  // sorted: (character, class), the others
+  std::vector<std::uint32_t> next_;                      // state * classes_ + class -> state
+  std::vector<std::uint32_t> firstOutput_;               // per state, the first of its outputs
+  std::vector<Output> outputs_;
+  std::vector<std::size_t> lengths_;
+};
+
+}  // namespace penrook
