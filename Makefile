@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS  ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean package package-test
 
 all: build
 
@@ -25,6 +25,17 @@ test: build
 
 bench: build
 	$(BUILD)/bench/penrook_bench
+
+# The Debian package penrook_<version>_<arch>.deb, built by CPack from the
+# install rules and left in this folder.
+package: build
+	@rm -f penrook_*.deb $(BUILD)/penrook_*.deb
+	cd $(BUILD) && cpack
+	mv $(BUILD)/penrook_*.deb .
+
+# Extracts the package and checks its files and that the program in it starts.
+package-test: package
+	tests/install/check-install.sh --deb penrook_*.deb $(BUILD)/tests/libpenrook_startup_probe.so
 
 clean:
 	rm -rf $(BUILD)
