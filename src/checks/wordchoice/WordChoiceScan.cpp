@@ -1,5 +1,6 @@
 #include "WordChoice.h"
 
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -57,19 +58,26 @@ Text ParagraphReportBlock(TextView paragraph, TextView entries) {
 }  // namespace
 
 Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
+  const MultiFinder finder(needles);
+  std::vector<std::size_t> first;
   Text body;
   for (const Text& element : Paragraphs(text)) {
     // A blanked paragraph splits into fewer than two pieces, as do the
     // empty elements between paragraphs and every paragraph without ". ".
-    if (!HoldsAny(element, needles)) continue;
+    if (!finder.HoldsAny(element)) continue;
     std::vector<Text> pieces = Pieces(element);
     if (pieces.size() < 2) continue;
     Text entries;
     std::int64_t n = 0;
     for (Text& piece : pieces) {
       if (Len(piece) <= 5) continue;
+      // A needle is found in the piece as it stands when it is looked for:
+      // every entry strips one final period, so later needles are looked
+      // for in the shorter piece, and only an occurrence that ends within it
+      // counts.
+      finder.FirstStarts(piece, first);
       for (std::size_t i = 0; i < needles.size(); ++i) {
-        if (InStr(1, piece, needles[i]) == 0) continue;
+        if (first[i] == TextView::npos || first[i] + needles[i].size() > piece.size()) continue;
         ++n;
         TrailingPeriodStrip(piece);
         entries += entry(n, piece, i);
