@@ -6,6 +6,7 @@
 // matches: InStr returns 0 and the replacements change nothing.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,6 +47,25 @@ bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& sc
 // " united states " by " _united_states_ " turns " United States " into
 // " _United_States_ ". Inserted and changed characters are taken as written.
 Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement);
+
+// The three replace-alls on a text that the caller gives up
+// (text = ReplaceAll(std::move(text), ...)): where find does not occur, the
+// text itself comes back instead of a copy of it.
+template <std::same_as<Text> T>
+Text ReplaceAll(T&& source, TextView find, TextView replacement) {
+  if (InStr(1, source, find) == 0) return std::move(source);
+  return ReplaceAll(TextView(source), find, replacement);
+}
+template <std::same_as<Text> T>
+Text ReplaceAllB(T&& source, TextView find, TextView replacement) {
+  if (InStrB(1, source, find) == 0) return std::move(source);
+  return ReplaceAllB(TextView(source), find, replacement);
+}
+template <std::same_as<Text> T>
+Text ReplaceAllKeepCase(T&& source, TextView find, TextView replacement) {
+  if (InStr(1, source, find) == 0) return std::move(source);
+  return ReplaceAllKeepCase(TextView(source), find, replacement);
+}
 // Only the first occurrence.
 Text Replace(TextView source, TextView find, TextView replacement);
 Text ReplaceB(TextView source, TextView find, TextView replacement);

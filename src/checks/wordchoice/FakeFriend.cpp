@@ -146,7 +146,7 @@ Text ExampleEntry(std::int64_t n, TextView padded, TextView piece) {
 }
 
 Text UnprotectPhrases(Text text) {
-  for (const ProtectedPhrase& p : kProtectedPhrases) text = ReplaceAllKeepCase(text, p.protectedForm, p.plain);
+  for (const ProtectedPhrase& p : kProtectedPhrases) text = ReplaceAllKeepCase(std::move(text), p.protectedForm, p.plain);
   return text;
 }
 
@@ -157,7 +157,7 @@ void FakeFriend(Engine& e) {
   // The phrases keep the paper's letters, so the writer's "United States"
   // comes back as written.
   for (const ProtectedPhrase& p : kProtectedPhrases) {
-    e.workingtext = ReplaceAllKeepCase(e.workingtext, p.plain, p.protectedForm);
+    e.workingtext = ReplaceAllKeepCase(std::move(e.workingtext), p.plain, p.protectedForm);
   }
 
   const std::vector<Text> notes = Split(kFakeFriendNotes, EndOfLine);
