@@ -249,4 +249,15 @@ void MultiFinder::FirstStarts(TextView text, std::vector<std::size_t>& first) co
   });
 }
 
+void MultiFinder::FirstAndLastStarts(TextView text, std::vector<std::size_t>& first,
+                                     std::vector<std::size_t>& last) const {
+  first.assign(size(), TextView::npos);
+  last.assign(size(), TextView::npos);
+  Scan(text, [&first, &last](std::uint32_t f, std::size_t start) {
+    if (first[f] == TextView::npos) first[f] = start;
+    last[f] = start;
+    return true;
+  });
+}
+
 }  // namespace penrook

@@ -52,6 +52,8 @@ class MultiFinder {
   // The 0-based start of the first occurrence of each find text (npos when it
   // does not occur), indexed like the find texts.
   void FirstStarts(TextView text, std::vector<std::size_t>& first) const;
+  // The same, and the start of the last occurrence of each in last.
+  void FirstAndLastStarts(TextView text, std::vector<std::size_t>& first, std::vector<std::size_t>& last) const;
 
  private:
   static constexpr std::uint32_t kNoOutput = 0xFFFFFFFFu;

@@ -3,6 +3,7 @@
 // or more sentence pieces is reported with the repeated transitionals and its
 // sentences, numbered by their place in the paragraph.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -24,16 +25,39 @@ const Text kFoundIntro = U"The repeated transitionals in this paragraph include 
 
 constexpr std::size_t kPieceMinimum = 5;
 
-// The entries that open a sentence with a comma and open a later sentence
-// again, each after two line ends; empty when there is none.
-Text RepeatedEntries(TextView paragraph, const std::vector<Text>& entries) {
-  Text found;
-  for (const Text& t : entries) {
-    const std::int64_t a = InStr(1, paragraph, U". " + t + U",");
-    if (a != 0 && InStr(a + 1, paragraph, U". " + t) != 0) found += U"\n\n" + t;
+// The transitionals as they open a sentence, ". " + entry, and as they open
+// one with a comma, ". " + entry + ",", looked for together in each paragraph.
+class Openings {
+ public:
+  explicit Openings(const std::vector<Text>& entries) : entries_(entries), finder_(Finds(entries)) {}
+
+  // The entries that open a sentence with a comma and open a later sentence
+  // again, each after two line ends; empty when there is none.
+  Text RepeatedEntries(TextView paragraph) {
+    finder_.FirstAndLastStarts(paragraph, first_, last_);
+    Text found;
+    for (std::size_t k = 0; k < entries_.size(); ++k) {
+      const std::size_t withComma = first_[2 * k];
+      const std::size_t again = last_[2 * k + 1];
+      if (withComma != TextView::npos && again != TextView::npos && again > withComma) found += U"\n\n" + entries_[k];
+    }
+    return found;
   }
-  return found;
-}
+
+ private:
+  static std::vector<Text> Finds(const std::vector<Text>& entries) {
+    std::vector<Text> finds;
+    for (const Text& t : entries) {
+      finds.push_back(U". " + t + U",");
+      finds.push_back(U". " + t);
+    }
+    return finds;
+  }
+
+  const std::vector<Text>& entries_;
+  MultiFinder finder_;
+  std::vector<std::size_t> first_, last_;
+};
 
 }  // namespace
 
@@ -41,9 +65,10 @@ void DoubleTransitionals(Engine& e) {
   BeginCheck(e, U"Double Transitionals");
   SpacedPeriodCollapse(e);
   const std::vector<Text> entries = Split(kDoubledTransitionalList, U",");
+  Openings openings(entries);
   Text body;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
-    const Text found = RepeatedEntries(paragraph, entries);
+    const Text found = openings.RepeatedEntries(paragraph);
     if (found.empty()) continue;
     std::vector<Text> pieces = Pieces(paragraph);
     if (pieces.size() < kPieceMinimum) continue;
