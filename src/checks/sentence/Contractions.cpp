@@ -2,6 +2,7 @@
 // fixed list. The paper's straight apostrophes are made curly first, in
 // workingtext, so every later check sees them curly.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -25,7 +26,15 @@ void Contractions(Engine& e) {
   Text scratch;
   ReplaceAllInPlace(e.workingtext, U"'", U"\u2019", scratch);
 
+  // Each item is found when a blank or a comma follows it.
   const std::vector<Text> items = Split(kContractionList, U",");
+  std::vector<Text> finds;
+  for (const Text& item : items) {
+    finds.push_back(item + U" ");
+    finds.push_back(item + U",");
+  }
+  const MultiFinder finder(finds);
+  std::vector<std::size_t> first;
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
@@ -34,8 +43,9 @@ void Contractions(Engine& e) {
     Text list;
     for (Text& piece : pieces) {
       TrailingPeriodStrip(piece);
-      for (const Text& item : items) {
-        if (InStr(1, piece, item + U" ") > 0 || InStr(1, piece, item + U",") > 0) list += NumberedEntry(n++, piece);
+      finder.FirstStarts(piece, first);
+      for (std::size_t k = 0; k < items.size(); ++k) {
+        if (first[2 * k] != TextView::npos || first[2 * k + 1] != TextView::npos) list += NumberedEntry(n++, piece);
       }
     }
     if (!list.empty()) body += EndOfLine + list + EndOfLine;
