@@ -22,9 +22,12 @@ void BM_Check(benchmark::State& state, const CheckInfo* check) {
   const Text paper = bench::GeneratePaper(static_cast<std::size_t>(state.range(0)));
   const Text prepared = cleanthetext(paper);
   for (auto _ : state) {
+    // Only the check is timed, not the copy of the prepared text it starts from.
+    state.PauseTiming();
     Engine e;
     e.input = paper;
     e.workingtext = prepared;
+    state.ResumeTiming();
     check->fn(e);
     benchmark::DoNotOptimize(e.resultCount());
   }

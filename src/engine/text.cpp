@@ -119,9 +119,18 @@ Text ReplaceAll(TextView source, TextView find, TextView replacement) {
 
 bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& scratch) {
   const Text f = Folded(find);
-  const TextView source(text);
-  std::size_t hit = FindCI(source, f, 0);
+  std::size_t hit = FindCI(text, f, 0);
   if (hit == TextView::npos) return false;
+  if (f.size() == replacement.size()) {
+    // Each replacement takes the place of its occurrence, and the search goes
+    // on behind it, over characters no replacement has touched.
+    while (hit != TextView::npos) {
+      std::copy(replacement.begin(), replacement.end(), text.begin() + static_cast<std::ptrdiff_t>(hit));
+      hit = FindCI(text, f, hit + f.size());
+    }
+    return true;
+  }
+  const TextView source(text);
   scratch.clear();
   std::size_t from = 0;
   while (hit != TextView::npos) {
