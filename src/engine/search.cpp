@@ -105,6 +105,10 @@ bool PickProbes(TextView find, Usable usable, std::size_t& o1, std::size_t& o2) 
 
 }  // namespace
 
+// Below this many places to look at, a plain scan is quicker than choosing
+// probes and comparing blocks.
+constexpr std::size_t kShortScan = 64;
+
 std::size_t FindFolded(TextView source, TextView f, std::size_t from) {
   const std::size_t n = source.size();
   const std::size_t m = f.size();
@@ -116,9 +120,9 @@ std::size_t FindFolded(TextView source, TextView f, std::size_t from) {
     return true;
   };
   std::size_t o1, o2;
-  if (!PickProbes(f, [](char32_t c) { return c < 0x80; }, o1, o2)) {
+  if (n - m - from < kShortScan || !PickProbes(f, [](char32_t c) { return c < 0x80; }, o1, o2)) {
     for (std::size_t i = from; i + m <= n; ++i) {
-      if (match(i)) return i;
+      if (FoldCase(source[i]) == f[0] && match(i)) return i;
     }
     return TextView::npos;
   }
@@ -129,6 +133,12 @@ std::size_t FindExact(TextView source, TextView find, std::size_t from) {
   const std::size_t n = source.size();
   const std::size_t m = find.size();
   if (m == 0 || m > n || from > n - m) return TextView::npos;
+  if (n - m - from < kShortScan) {
+    for (std::size_t i = from; i + m <= n; ++i) {
+      if (source[i] == find[0] && source.compare(i, m, find) == 0) return i;
+    }
+    return TextView::npos;
+  }
   std::size_t o1, o2;
   PickProbes(find, [](char32_t) { return true; }, o1, o2);
   return ProbeScan(source, m, from, o1, find[o1], o2, find[o2], Same,

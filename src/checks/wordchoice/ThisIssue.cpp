@@ -10,6 +10,7 @@
 
 #include "WordChoice.h"
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/wordlists.h"
 
 namespace penrook {
@@ -21,15 +22,45 @@ const Text kThisVerbList =
     U"can,cannot,can't,could,couldn't,Has,hasn't,needs,needn't,does,doesn't";
 
 // " this " + verb + " " becomes " ~this " + verb + "~ ", for "this" and
-// "This" and each verb exactly as listed.
+// "This" and each verb exactly as listed, one replace-all pass per phrase.
+//
+// Every phrase begins and ends with a blank and no verb holds "this", so two
+// occurrences of different phrases share a blank at most, and the marks of
+// one never fall inside another: no pass makes or breaks an occurrence of a
+// later phrase. The passes are therefore made together: one search finds
+// every occurrence of every phrase, each phrase keeps its occurrences left to
+// right without overlap, as its pass would, and the marks are written in one
+// copy of the text.
 void MarkVerbs(Text& text) {
+  std::vector<Text> phrases;
   for (const Text& verb : Split(kThisVerbList, U",")) {
     for (const TextView this_ : {TextView(U"this"), TextView(U"This")}) {
-      const Text find = U" " + Text(this_) + U" " + verb + U" ";
-      if (InStrB(1, text, find) == 0) continue;
-      text = ReplaceAllB(text, find, U" ~" + Text(this_) + U" " + verb + U"~ ");
+      phrases.push_back(U" " + Text(this_) + U" " + verb + U" ");
     }
   }
+  const MultiFinder finder(phrases);
+  std::vector<std::size_t> nextFree(phrases.size(), 0);
+  std::vector<std::size_t> marks;  // positions before which a "~" goes
+  finder.Scan(text, [&](std::uint32_t p, std::size_t start) {
+    const Text& phrase = phrases[p];
+    if (start < nextFree[p] || text.compare(start, phrase.size(), phrase) != 0) return true;
+    nextFree[p] = start + phrase.size();
+    marks.push_back(start + 1);
+    marks.push_back(start + phrase.size() - 1);
+    return true;
+  });
+  if (marks.empty()) return;
+  std::sort(marks.begin(), marks.end());
+  Text marked;
+  marked.reserve(text.size() + marks.size());
+  std::size_t from = 0;
+  for (std::size_t at : marks) {
+    marked.append(text, from, at - from);
+    marked.push_back(U'~');
+    from = at;
+  }
+  marked.append(text, from);
+  text.swap(marked);
 }
 
 // A this-phrase ("this", its blank and the next word) that ends like a
@@ -67,8 +98,6 @@ class PluralMarker {
       : out_(std::move(text)), exceptions_(std::move(exceptions)), n_(out_.size()), tildes_(n_ + 1, 0) {
     folded_ = out_;
     for (char32_t& c : folded_) c = FoldCase(c);
-    nextBlank_.assign(n_ + 1, kNone);
-    for (std::size_t i = n_; i-- > 0;) nextBlank_[i] = out_[i] == U' ' ? i : nextBlank_[i + 1];
     IndexAnchors();
   }
 
@@ -174,8 +203,10 @@ class PluralMarker {
     // in front of the word counts as that character).
     const std::size_t from = tildes_[a + 5] > 0 ? a + 5 : a + 6;
     if (from >= n_) return;
-    const std::size_t e = nextBlank_[from];
-    if (e == kNone) return;
+    // Marks change letters' case only, so the blanks stand where the text
+    // had them.
+    const std::size_t e = FindChar(out_, U' ', from);
+    if (e == TextView::npos) return;
     const Text phrase = Cut(a, e);
     if (!PluralLooking(phrase)) return;
     if (IsException(phrase.substr(5))) return;
@@ -255,7 +286,6 @@ class PluralMarker {
   Text exceptions_;
   std::size_t n_;
   std::vector<std::uint32_t> tildes_;
-  std::vector<std::size_t> nextBlank_;
   std::vector<std::size_t> anchors_;
   std::vector<std::size_t> runEnd_;   // per "this ": the blank (or text end) after its word
   std::vector<bool> touched_;         // per "this ": a mark has put a "~" into its run
