@@ -3,6 +3,7 @@
 
 #include "engine/checktable.h"
 #include "engine/prepare.h"
+#include "engine/steps.h"
 #include "engine/wordlists.h"
 #include "paper.h"
 
@@ -73,3 +74,21 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   return 0;
 }
+
+namespace penrook {
+namespace {
+
+// The shared reading of a prepared paper that most checks start with: its
+// paragraphs and each paragraph's sentence pieces.
+void BM_ParagraphsAndPieces(benchmark::State& state) {
+  const Text prepared = cleanthetext(bench::GeneratePaper(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) {
+    std::size_t count = 0;
+    for (const Text& paragraph : Paragraphs(prepared)) count += Pieces(paragraph).size();
+    benchmark::DoNotOptimize(count);
+  }
+}
+BENCHMARK(BM_ParagraphsAndPieces)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penrook

@@ -231,9 +231,12 @@ std::vector<Text> Split(TextView source, TextView delimiter) {
     return pieces;
   }
   const Text f = Folded(delimiter);
+  // A delimiter without letters (a line end, ". ") is found by comparing
+  // characters as they are.
+  const bool plain = std::all_of(f.begin(), f.end(), [](char32_t c) { return c < 0x80 && (c < U'a' || c > U'z'); });
   std::size_t from = 0;
   for (;;) {
-    const std::size_t hit = FindCI(source, f, from);
+    const std::size_t hit = plain ? FindExact(source, f, from) : FindCI(source, f, from);
     if (hit == TextView::npos) break;
     pieces.emplace_back(source.substr(from, hit - from));
     from = hit + f.size();

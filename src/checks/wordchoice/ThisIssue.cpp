@@ -103,12 +103,17 @@ class PluralMarker {
 
   Text Run() {
     for (std::size_t a : anchors_) Examine(a);
+    std::sort(marked_.begin(), marked_.end());
+    marked_.erase(std::unique(marked_.begin(), marked_.end()), marked_.end());
     Text result;
     result.reserve(n_ + inserted_);
-    for (std::size_t g = 0; g <= n_; ++g) {
+    std::size_t from = 0;
+    for (std::size_t g : marked_) {
+      result.append(out_, from, g - from);
       result.append(tildes_[g], U'~');
-      if (g < n_) result.push_back(out_[g]);
+      from = g;
     }
+    result.append(out_, from);
     return result;
   }
 
@@ -256,6 +261,8 @@ class PluralMarker {
       }
       ++tildes_[b];
       ++tildes_[end];
+      marked_.push_back(b);
+      marked_.push_back(end);
       inserted_ += 2;
       Touch(b);
       Touch(end);
@@ -292,6 +299,7 @@ class PluralMarker {
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> exactIndex_;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> touchedIndex_;
   std::unordered_map<Text, bool> exceptionCache_;
+  std::vector<std::size_t> marked_;   // the base positions that have "~" before them
   std::size_t inserted_ = 0;
 };
 
