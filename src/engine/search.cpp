@@ -233,6 +233,10 @@ MultiFinder::MultiFinder(const std::vector<Text>& finds) {
       }
     }
   }
+  // The scan learns from the state number alone whether anything ends there.
+  for (std::uint32_t& t : next_) {
+    if (firstOutput_[t] != kNoOutput) t |= kHasOutput;
+  }
 }
 
 std::uint32_t MultiFinder::WideClassOf(char32_t c) const {
@@ -240,6 +244,21 @@ std::uint32_t MultiFinder::WideClassOf(char32_t c) const {
   const char32_t f = FoldCase(c);
   const auto it = std::lower_bound(wide_.begin(), wide_.end(), std::make_pair(f, std::uint32_t{0}));
   return it != wide_.end() && it->first == f ? it->second : 0;
+}
+
+void MultiFinder::FirstOccurrences(TextView text, std::vector<Occurrence>& found) const {
+  found.clear();
+  Scan(text, [&found](std::uint32_t f, std::size_t start) {
+    found.push_back({f, start});
+    return true;
+  });
+  // By find text, and for each its earliest start: the first one stays.
+  std::sort(found.begin(), found.end(), [](const Occurrence& a, const Occurrence& b) {
+    return a.find != b.find ? a.find < b.find : a.start < b.start;
+  });
+  found.erase(std::unique(found.begin(), found.end(),
+                          [](const Occurrence& a, const Occurrence& b) { return a.find == b.find; }),
+              found.end());
 }
 
 bool MultiFinder::HoldsAny(TextView text) const {

@@ -38,13 +38,23 @@ class MultiFinder {
   void Scan(TextView text, Hit&& hit) const {
     std::uint32_t state = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      state = next_[static_cast<std::size_t>(state) * classes_ + ClassOf(text[i])];
-      for (std::uint32_t o = firstOutput_[state]; o != kNoOutput; o = outputs_[o].next) {
+      state = next_[static_cast<std::size_t>(state & kStateMask) * classes_ + ClassOf(text[i])];
+      if ((state & kHasOutput) == 0) continue;
+      for (std::uint32_t o = firstOutput_[state & kStateMask]; o != kNoOutput; o = outputs_[o].next) {
         const std::uint32_t f = outputs_[o].find;
         if (!hit(f, i + 1 - lengths_[f])) return;
       }
     }
   }
+
+  // A find text and the start of an occurrence of it.
+  struct Occurrence {
+    std::uint32_t find;
+    std::size_t start;
+  };
+  // The first occurrence of each find text that occurs in text, in the order
+  // of the find texts.
+  void FirstOccurrences(TextView text, std::vector<Occurrence>& found) const;
 
   // True when any find text occurs in text.
   bool HoldsAny(TextView text) const;
@@ -57,6 +67,9 @@ class MultiFinder {
 
  private:
   static constexpr std::uint32_t kNoOutput = 0xFFFFFFFFu;
+  // A state number in next_ carries this bit when some find text ends there.
+  static constexpr std::uint32_t kHasOutput = 0x80000000u;
+  static constexpr std::uint32_t kStateMask = ~kHasOutput;
   struct Output {
     std::uint32_t find;
     std::uint32_t next;

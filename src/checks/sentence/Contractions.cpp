@@ -34,7 +34,7 @@ void Contractions(Engine& e) {
     finds.push_back(item + U",");
   }
   const MultiFinder finder(finds);
-  std::vector<std::size_t> first;
+  std::vector<MultiFinder::Occurrence> found;
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
@@ -43,9 +43,10 @@ void Contractions(Engine& e) {
     Text list;
     for (Text& piece : pieces) {
       TrailingPeriodStrip(piece);
-      finder.FirstStarts(piece, first);
-      for (std::size_t k = 0; k < items.size(); ++k) {
-        if (first[2 * k] != TextView::npos || first[2 * k + 1] != TextView::npos) list += NumberedEntry(n++, piece);
+      // Once for each item found, in list order.
+      finder.FirstOccurrences(piece, found);
+      for (std::size_t k = 0; k < found.size(); ++k) {
+        if (k == 0 || found[k].find / 2 != found[k - 1].find / 2) list += NumberedEntry(n++, piece);
       }
     }
     if (!list.empty()) body += EndOfLine + list + EndOfLine;

@@ -7,6 +7,7 @@
 
 #include "WordChoice.h"
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -145,10 +146,35 @@ Text ExampleEntry(std::int64_t n, TextView padded, TextView piece) {
          kTwoLineEnds;
 }
 
-Text UnprotectPhrases(Text text) {
-  for (const ProtectedPhrase& p : kProtectedPhrases) text = ReplaceAllKeepCase(std::move(text), p.protectedForm, p.plain);
+// Every phrase in one direction, plain to protected or back, each in its own
+// replace-all pass in list order, keeping the letters of the text. Every
+// phrase begins and ends with a blank, and a pass changes only what stands
+// between the blanks of the occurrences it replaces: the plain forms gain
+// underscores there and the protected forms lose theirs, so no pass makes an
+// occurrence of a later phrase that was not already in the text. One search
+// for all phrases therefore tells which passes can find anything; the others
+// are skipped.
+Text RewritePhrases(Text text, bool protect) {
+  static const auto finders = [] {
+    std::vector<Text> plain, protectedForms;
+    for (const ProtectedPhrase& p : kProtectedPhrases) {
+      plain.emplace_back(p.plain);
+      protectedForms.emplace_back(p.protectedForm);
+    }
+    return std::array<MultiFinder, 2>{MultiFinder(plain), MultiFinder(protectedForms)};
+  }();
+  std::vector<std::size_t> first;
+  finders[protect ? 0 : 1].FirstStarts(text, first);
+  for (std::size_t k = 0; k < kProtectedPhrases.size(); ++k) {
+    if (first[k] == TextView::npos) continue;
+    const ProtectedPhrase& p = kProtectedPhrases[k];
+    text = protect ? ReplaceAllKeepCase(std::move(text), p.plain, p.protectedForm)
+                   : ReplaceAllKeepCase(std::move(text), p.protectedForm, p.plain);
+  }
   return text;
 }
+
+Text UnprotectPhrases(Text text) { return RewritePhrases(std::move(text), false); }
 
 }  // namespace
 
@@ -156,9 +182,7 @@ void FakeFriend(Engine& e) {
   BeginCheck(e, U"Fake Friends");
   // The phrases keep the paper's letters, so the writer's "United States"
   // comes back as written.
-  for (const ProtectedPhrase& p : kProtectedPhrases) {
-    e.workingtext = ReplaceAllKeepCase(std::move(e.workingtext), p.plain, p.protectedForm);
-  }
+  e.workingtext = RewritePhrases(std::move(e.workingtext), true);
 
   const std::vector<Text> notes = Split(kFakeFriendNotes, EndOfLine);
   const std::vector<ListedWord> words = ListedWords(notes);

@@ -59,7 +59,7 @@ Text ParagraphReportBlock(TextView paragraph, TextView entries) {
 
 Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
   const MultiFinder finder(needles);
-  std::vector<std::size_t> first;
+  std::vector<MultiFinder::Occurrence> found;
   Text body;
   for (const Text& element : Paragraphs(text)) {
     // A blanked paragraph splits into fewer than two pieces, as do the
@@ -75,9 +75,9 @@ Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const R
       // every entry strips one final period, so later needles are looked
       // for in the shorter piece, and only an occurrence that ends within it
       // counts.
-      finder.FirstStarts(piece, first);
-      for (std::size_t i = 0; i < needles.size(); ++i) {
-        if (first[i] == TextView::npos || first[i] + needles[i].size() > piece.size()) continue;
+      finder.FirstOccurrences(piece, found);
+      for (const auto& [i, start] : found) {
+        if (start + needles[i].size() > piece.size()) continue;
         ++n;
         TrailingPeriodStrip(piece);
         entries += entry(n, piece, i);
