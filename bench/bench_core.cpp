@@ -92,3 +92,17 @@ BENCHMARK(BM_ParagraphsAndPieces)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penrook
+
+namespace penrook {
+namespace {
+
+// One search over a prepared paper for a find text it does not hold.
+void BM_FindAbsent(benchmark::State& state) {
+  const Text prepared = cleanthetext(bench::GeneratePaper(static_cast<std::size_t>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(InStr(1, prepared, U"(pg. "));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * prepared.size()));
+}
+BENCHMARK(BM_FindAbsent)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penrook

@@ -16,6 +16,7 @@ namespace {
 // to one of them (such as U+0178, the capital of U+00FF) goes with it, as a
 // case-blind replacement of each code would take it.
 bool BlankedCode(char32_t c) {
+  if (c >= 32 && c < 127) return false;
   const char32_t f = FoldCase(c);
   if (f >= 1 && f <= 8) return true;
   if (f == 11 || f == 12) return true;
@@ -110,6 +111,46 @@ void MarkInitials(Text& t, Text& scratch) {
   MarkTokens(t, scratch, keyOf, markOf);
 }
 
+// The periods that end no sentence marked, and the marks around quotation
+// marks and brackets, pass after pass.
+void MarkPeriods(Text& t, Text& scratch) {
+  MarkAbbreviations(t, scratch);
+
+  // The remaining passes reuse the scratch buffer.
+  auto ReplaceAllIn = [&scratch](Text& text, TextView find, TextView replacement) {
+    ReplaceAllInPlace(text, find, replacement, scratch);
+  };
+  ReplaceAllIn(t, U".\" ", U"._|\". ");
+  ReplaceAllIn(t, U".' ", U"._|'. ");
+
+  MarkInitials(t, scratch);
+
+  ReplaceAllIn(t, U".\u201D", U"..\u201D");
+  ReplaceAllIn(t, U".'", U"..'");
+  ReplaceAllIn(t, U".)", U"..)");
+
+  ReplaceAllIn(t, U" et. al.", U" et. al..|");
+  ReplaceAllIn(t, U" et al.", U" et al..|");
+  ReplaceAllIn(t, U" al. ", U" al..| ");
+
+  ReplaceAllIn(t, U"\u2275", U"\u201D");
+
+  ReplaceAllIn(t, U"\u20AC\u200C", U"");
+  ReplaceAllIn(t, U"\u20AC\u0153", U"");
+
+  ReplaceAllIn(t, U"(e.g. ", U"(e.g..| ");
+  ReplaceAllIn(t, U"(i.e. ", U"(i.e..| ");
+  ReplaceAllIn(t, U"... ", U"....| ");
+  ReplaceAllIn(t, U"(p. ", U"(p..| ");
+  ReplaceAllIn(t, U", p. ", U", p..| ");
+  ReplaceAllIn(t, U"(pg. ", U"(pg..| ");
+  ReplaceAllIn(t, U"para. ", U"para..| ");
+  ReplaceAllIn(t, U"(n.d.", U"(n/d/");
+  ReplaceAllIn(t, U"et. al", U"et..| al");
+
+  ReplaceAllIn(t, U"\u061F", U"");
+}
+
 }  // namespace
 
 Text cleanthetext(TextView paper, Text* afterBasics) {
@@ -148,41 +189,24 @@ Text cleanthetext(TextView paper, Text* afterBasics) {
 
   if (!t.empty() && t.back() == U'.') t.push_back(U' ');
 
-  MarkAbbreviations(t, scratch);
-
-  // The remaining passes reuse the scratch buffer.
-  auto ReplaceAllIn = [&scratch](Text& text, TextView find, TextView replacement) {
-    ReplaceAllInPlace(text, find, replacement, scratch);
-  };
-  ReplaceAllIn(t, U".\" ", U"._|\". ");
-  ReplaceAllIn(t, U".' ", U"._|'. ");
-
-  MarkInitials(t, scratch);
-
-  ReplaceAllIn(t, U".\u201D", U"..\u201D");
-  ReplaceAllIn(t, U".'", U"..'");
-  ReplaceAllIn(t, U".)", U"..)");
-
-  ReplaceAllIn(t, U" et. al.", U" et. al..|");
-  ReplaceAllIn(t, U" et al.", U" et al..|");
-  ReplaceAllIn(t, U" al. ", U" al..| ");
-
-  ReplaceAllIn(t, U"\u2275", U"\u201D");
-
-  ReplaceAllIn(t, U"\u20AC\u200C", U"");
-  ReplaceAllIn(t, U"\u20AC\u0153", U"");
-
-  ReplaceAllIn(t, U"(e.g. ", U"(e.g..| ");
-  ReplaceAllIn(t, U"(i.e. ", U"(i.e..| ");
-  ReplaceAllIn(t, U"... ", U"....| ");
-  ReplaceAllIn(t, U"(p. ", U"(p..| ");
-  ReplaceAllIn(t, U", p. ", U", p..| ");
-  ReplaceAllIn(t, U"(pg. ", U"(pg..| ");
-  ReplaceAllIn(t, U"para. ", U"para..| ");
-  ReplaceAllIn(t, U"(n.d.", U"(n/d/");
-  ReplaceAllIn(t, U"et. al", U"et..| al");
-
-  ReplaceAllIn(t, U"\u061F", U"");
+  // The marking passes read and write within one line: no text they find
+  // or write holds a line end, and a token that holds one is no key. So they
+  // are made on blocks of whole lines, each small enough to stay in the
+  // processor's cache through all the passes, with the same result as passes
+  // over the whole text.
+  constexpr std::size_t kBlock = 1 << 15;
+  Text marked;
+  marked.reserve(t.size() + t.size() / 8);
+  Text block;
+  for (std::size_t from = 0; from < t.size();) {
+    std::size_t to = from + kBlock < t.size() ? t.find(kLineEnd, from + kBlock) : Text::npos;
+    to = to == Text::npos ? t.size() : to + 1;
+    block.assign(t, from, to - from);
+    MarkPeriods(block, scratch);
+    marked += block;
+    from = to;
+  }
+  t.swap(marked);
 
   // Only the first period followed by two blanks is joined.
   const std::size_t twoBlanks = t.find(U".  ");

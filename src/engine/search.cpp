@@ -30,12 +30,6 @@ bool Any(Mask v) {
   return (halves[0] | halves[1]) != 0;
 }
 
-// A-Z to a-z in every lane; no other character changes. FoldCase sends no
-// character outside ASCII into ASCII and none in it out of it, so for an
-// ASCII letter or mark p, FoldCase(c) == p exactly when AsciiFold(c) == p.
-Lanes AsciiFold(Lanes v) { return v + (reinterpret_cast<Lanes>(v - 'A' < 26) & 32); }
-Lanes Same(Lanes v) { return v; }
-
 // How often a character stands in English prose, roughly, to pick the probes
 // of a search: the rarer the probe, the fewer places are compared in full.
 // Characters outside the table count as rare.
@@ -53,30 +47,36 @@ int Commonness(char32_t c) {
 }
 
 // The scan that both searches share: candidate places are those where the
-// find's two probe characters stand at their offsets (compared after fold in
-// blocks of characters), and each candidate is compared in full by match.
-template <typename Fold, typename Match>
-std::size_t ProbeScan(TextView source, std::size_t m, std::size_t from, std::size_t o1, char32_t p1, std::size_t o2,
-                      char32_t p2, Fold fold, Match match) {
+// find's two probe characters stand at their offsets, each in either of two
+// forms (its small and its capital letter, or itself twice), compared in
+// blocks of characters; each candidate is compared in full by match.
+struct Probe {
+  std::size_t offset;
+  char32_t one;
+  char32_t other;
+};
+
+template <typename Match>
+std::size_t ProbeScan(TextView source, std::size_t m, std::size_t from, Probe a, Probe b, Match match) {
   const std::size_t n = source.size();
   const std::size_t last = n - m;  // the last place an occurrence can start
   const char32_t* s = source.data();
+  const Lanes a1 = {a.one, a.one, a.one, a.one}, a2 = {a.other, a.other, a.other, a.other};
+  const Lanes b1 = {b.one, b.one, b.one, b.one}, b2 = {b.other, b.other, b.other, b.other};
+  auto at = [&](std::size_t p) {
+    const Lanes x = Load(s + p + a.offset);
+    const Lanes y = Load(s + p + b.offset);
+    return ((x == a1) | (x == a2)) & ((y == b1) | (y == b2));
+  };
   std::size_t i = from;
-  const Lanes v1 = {p1, p1, p1, p1};
-  const Lanes v2 = {p2, p2, p2, p2};
-  while (i + kBlock - 1 <= last) {
-    Mask hit[4];
-    for (std::size_t b = 0; b < 4; ++b) {
-      hit[b] = (fold(Load(s + i + b * kLanes + o1)) == v1) & (fold(Load(s + i + b * kLanes + o2)) == v2);
-    }
-    if (Any(hit[0] | hit[1] | hit[2] | hit[3])) {
-      for (std::size_t b = 0; b < 4; ++b) {
-        for (std::size_t k = 0; k < kLanes; ++k) {
-          if (hit[b][k] != 0 && match(i + b * kLanes + k)) return i + b * kLanes + k;
-        }
+  for (; i + kBlock - 1 <= last; i += kBlock) {
+    if (!Any(at(i) | at(i + kLanes) | at(i + 2 * kLanes) | at(i + 3 * kLanes))) continue;
+    for (std::size_t p = i; p < i + kBlock; p += kLanes) {
+      const Mask h = at(p);
+      for (std::size_t k = 0; k < kLanes; ++k) {
+        if (h[k] != 0 && match(p + k)) return p + k;
       }
     }
-    i += kBlock;
   }
   for (; i <= last; ++i) {
     if (match(i)) return i;
@@ -85,7 +85,8 @@ std::size_t ProbeScan(TextView source, std::size_t m, std::size_t from, std::siz
 }
 
 // The two offsets of find whose characters are rarest (the same offset twice
-// when find has one usable character), among those that usable() allows.
+// when find has one usable character), among those that usable() allows. Two
+// equal characters at a distance are as good a pair as two different ones.
 template <typename Usable>
 bool PickProbes(TextView find, Usable usable, std::size_t& o1, std::size_t& o2) {
   o1 = o2 = TextView::npos;
@@ -94,7 +95,7 @@ bool PickProbes(TextView find, Usable usable, std::size_t& o1, std::size_t& o2) 
     if (o1 == TextView::npos || Commonness(find[k]) < Commonness(find[o1])) {
       o2 = o1;
       o1 = k;
-    } else if (o2 == TextView::npos || (Commonness(find[k]) < Commonness(find[o2]) && find[k] != find[o1])) {
+    } else if (o2 == TextView::npos || Commonness(find[k]) < Commonness(find[o2])) {
       o2 = k;
     }
   }
@@ -126,7 +127,13 @@ std::size_t FindFolded(TextView source, TextView f, std::size_t from) {
     }
     return TextView::npos;
   }
-  return ProbeScan(source, m, from, o1, f[o1], o2, f[o2], AsciiFold, match);
+  // A folded ASCII letter stands in the text as itself or as its capital:
+  // FoldCase takes no character outside ASCII into it.
+  auto probe = [&f](std::size_t o) {
+    const char32_t c = f[o];
+    return Probe{o, c, (c >= U'a' && c <= U'z') ? c - 32 : c};
+  };
+  return ProbeScan(source, m, from, probe(o1), probe(o2), match);
 }
 
 std::size_t FindExact(TextView source, TextView find, std::size_t from) {
@@ -141,7 +148,7 @@ std::size_t FindExact(TextView source, TextView find, std::size_t from) {
   }
   std::size_t o1, o2;
   PickProbes(find, [](char32_t) { return true; }, o1, o2);
-  return ProbeScan(source, m, from, o1, find[o1], o2, find[o2], Same,
+  return ProbeScan(source, m, from, Probe{o1, find[o1], find[o1]}, Probe{o2, find[o2], find[o2]},
                    [&](std::size_t i) { return source.compare(i, m, find) == 0; });
 }
 

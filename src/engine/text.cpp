@@ -6,10 +6,7 @@
 
 namespace penrook {
 
-char32_t FoldCase(char32_t c) {
-  if (c < 0x80) {
-    return (c >= U'A' && c <= U'Z') ? c + 32 : c;
-  }
+char32_t FoldCaseBeyondAscii(char32_t c) {
   if (c < 0x100) {
     // Latin-1 capitals À..Þ, except the multiplication sign.
     return (c >= 0xC0 && c <= 0xDE && c != 0xD7) ? c + 32 : c;

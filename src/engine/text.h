@@ -23,7 +23,11 @@ inline const Text EndOfLine = U"\n";
 
 // Case folding used by every case-blind comparison: A-Z, the Latin-1 letters,
 // Latin Extended-A, Greek and Cyrillic capitals fold to their small letters.
-char32_t FoldCase(char32_t c);
+char32_t FoldCaseBeyondAscii(char32_t c);
+inline char32_t FoldCase(char32_t c) {
+  if (c < 0x80) return c - U'A' < 26u ? c + 32 : c;
+  return FoldCaseBeyondAscii(c);
+}
 
 // Case-blind equality of two texts.
 bool EqualsCI(TextView a, TextView b);
