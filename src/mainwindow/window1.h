@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/hooks.h"
 #include "engine/engine.h"
 #include "engine/run.h"
 
@@ -176,6 +177,11 @@ class Window1 : public QMainWindow {
   // are the run end's to set.
   void HoldRunExclusiveCommands(bool hold);
   void StepThroughResults(Step step);
+  // The review's side of the result list (window1_runs.cpp), reached through
+  // the application's hooks.
+  bool AtLastEntry() const;
+  std::optional<ReviewEntry> ShowNextReviewEntry();
+  void ClearReviewResults();
 
   // The results pane shows a text with a bold range.
   void ShowBolded(const HeaderBolding& pane);
