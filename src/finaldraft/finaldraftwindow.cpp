@@ -301,6 +301,9 @@ void FinalDraftWindow::BuildFinalReport() {
     MessageBox(
         QStringLiteral("The report could not be placed on your clipboard. Please copy it from this window."));
   }
+  // The writer goes on here (Escape, another response) once the message is
+  // read, also where no window manager gives the focus back.
+  activateWindow();
 }
 
 void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownEntry) {

@@ -129,6 +129,12 @@ TEST_F(ReviewRunsTest, TheReportQuotesThePaperAsWrittenAndThePaperStays) {
   w->inputtext()->paste();
   ASSERT_EQ(w->inputtext()->toPlainText(), paper);
 
+  // Where no window manager gives the focus back, the main window is the
+  // active one once a message is read.
+  SetMessagePresenter([this](const QString& text) {
+    messages.push_back(text);
+    w->activateWindow();
+  });
   ASSERT_TRUE(RunFinalReport());
   FinalDraftWindow* review = FinalDraftWindow::instance();
   QString starterEntry;
@@ -149,7 +155,8 @@ TEST_F(ReviewRunsTest, TheReportQuotesThePaperAsWrittenAndThePaperStays) {
   EXPECT_FALSE(report.contains("n.d..)"));
   EXPECT_EQ(review->FinalDraftContent()->toPlainText(), report);
 
-  ASSERT_TRUE(testing::BringToFront(review));
+  // The review window is in front again for the writer's Escape.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(review));
   QTest::keyClick(review, Qt::Key_Escape);
   EXPECT_TRUE(QTest::qWaitFor([] { return !FinalDraftWindow::exists(); }, 1000));
   EXPECT_FALSE(FinalDraftWindow::exists());
