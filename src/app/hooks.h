@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,9 @@ struct AppHooks {
   // Options > "Explanation Window": shows the explanation window with the text
   // it already holds (creating it when none exists).
   std::function<void()> showExplanationWindow;
+  // The main window's "Show Explanations Box": shows the explanation window
+  // with its top-left corner at the point, keeping the text it holds.
+  std::function<void(QPoint topLeft)> showExplanationBoxAt;
   // Options > "Next": presses the main window's Next button. Installed from
   // the start: it clicks the push button named "NextButton" of Window1.
   std::function<void()> pressNext;

@@ -50,10 +50,6 @@ class Window1 : public QMainWindow {
   // the platform dialog.
   using FileChooser = std::function<QStringList()>;
   static FileChooser SetFileChooser(FileChooser chooser);
-  // Shows the explanation window with its top-left corner at the point,
-  // keeping the text it holds (the explanations box button).
-  using ExplanationBoxShower = std::function<void(QPoint topLeft)>;
-  static ExplanationBoxShower SetExplanationBoxShower(ExplanationBoxShower shower);
   // The pacing of the runs, for every window from its next run on. Each
   // returns what was in force; an empty policy or steps, or a period of 0 or
   // less, restores the program's own.
