@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -197,6 +198,12 @@ void FinalDraftWindow::LayoutControls() {
 void FinalDraftWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutControls();
+  // Where no window manager holds the window to its smallest size, it is put
+  // back to that size, so the buttons never lie over the other controls. A
+  // full screen smaller than that is the screen's to decide.
+  if (!isFullScreen() && !isMaximized() && (width() < minimumWidth() || height() < minimumHeight())) {
+    QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+  }
 }
 
 void FinalDraftWindow::closeEvent(QCloseEvent* event) {

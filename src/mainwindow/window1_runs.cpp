@@ -254,6 +254,9 @@ void Window1::ClearReviewResults() {
   previousBtn_->setEnabled(false);
   engine_.workingtext.clear();
   selectPage(0);
+  // The writer is back at the paper, also where no window manager hands the
+  // focus on when the review window closes.
+  activateWindow();
 }
 
 }  // namespace penrook

@@ -163,6 +163,8 @@ TEST_F(ReviewRunsTest, TheReportQuotesThePaperAsWrittenAndThePaperStays) {
   EXPECT_EQ(w->inputtext()->toPlainText(), paper);
   EXPECT_TRUE(InputOnShow());
   EXPECT_EQ(Clipboard(), report);
+  // The writer is back at the paper.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(w));
 }
 
 }  // namespace
