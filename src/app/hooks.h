@@ -64,8 +64,8 @@ struct AppHooks {
   std::function<std::optional<ReviewEntry>()> showNextEntry;
   // The review was cancelled: the position label, the results pane, the
   // result list and the prepared text are emptied, Previous and Next
-  // disabled, and the "Original Text" page shown in the active main window.
-  // The paper stays.
+  // disabled, and the "Original Text" page shown in the active main window,
+  // the paper in the input pane taking the focus.
   std::function<void()> clearResults;
 };
 

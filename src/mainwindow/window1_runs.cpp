@@ -257,6 +257,7 @@ void Window1::ClearReviewResults() {
   // The writer is back at the paper, also where no window manager hands the
   // focus on when the review window closes.
   activateWindow();
+  inputtext_->setFocus();
 }
 
 }  // namespace penrook

@@ -165,6 +165,7 @@ TEST_F(ReviewRunsTest, TheReportQuotesThePaperAsWrittenAndThePaperStays) {
   EXPECT_EQ(Clipboard(), report);
   // The writer is back at the paper.
   EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+  EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
 }
 
 }  // namespace
