@@ -4,6 +4,7 @@
 
 #include "app/penrook.h"
 #include "engine/wordlists.h"
+#include "finaldraft/finaldraftwindow.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
   // so that menu commands reach the same handlers as in the program.
   penrook::Penrook app(argc, argv);
   app.addMenuHandlers();
+  // The review window's hooks, as the program installs them at start-up, so
+  // that the runs open and end reviews as in the program.
+  penrook::InstallFinalDraftHooks();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new QuitRequestReset);
   penrook::SetResourcesDir(PENROOK_RESOURCES_DIR);

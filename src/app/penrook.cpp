@@ -64,20 +64,16 @@ constexpr std::array kAppHandlers = std::to_array<AppHandlerRow>({
     {"AnalyzeFinalReportDraft", AppCommand::FinalReportRun},
 });
 
-void Call(const std::function<void()>& hook) {
-  if (hook) hook();
-}
-
 // Every handler answers true (the command is handled once its work is done),
 // except the final-report run's start, which answers false after starting it.
 bool Run(AppCommand command, const QString& name) {
   switch (command) {
-    case AppCommand::Explain: Call(Hooks().explanations.value(name)); break;
+    case AppCommand::Explain: CallHook(Hooks().explanations.value(name)); break;
     case AppCommand::NoOp: break;
-    case AppCommand::Next: Call(Hooks().pressNext); break;
-    case AppCommand::ExplanationWindow: Call(Hooks().showExplanationWindow); break;
-    case AppCommand::FinalDraftWindow: Call(Hooks().showFinalDraftWindow); break;
-    case AppCommand::FinalReportRun: Call(Hooks().startFinalReportRun); return false;
+    case AppCommand::Next: CallHook(Hooks().pressNext); break;
+    case AppCommand::ExplanationWindow: CallHook(Hooks().showExplanationWindow); break;
+    case AppCommand::FinalDraftWindow: CallHook(Hooks().showFinalDraftWindow); break;
+    case AppCommand::FinalReportRun: CallHook(Hooks().startFinalReportRun); return false;
   }
   return true;
 }

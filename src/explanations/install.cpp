@@ -3,7 +3,6 @@
 #include "app/hooks.h"
 #include "explanations/explanationwindow.h"
 #include "app/qtext.h"
-#include "mainwindow/window1.h"
 
 namespace penrook {
 
@@ -32,7 +31,7 @@ void InstallExplanations() {
     hooks.explanations.insert(QString::fromLatin1(e.item), [&e] { ShowExplanation(e); });
   }
   hooks.showExplanationWindow = ShowExplanationWindow;
-  Window1::SetExplanationBoxShower(ShowExplanationBoxAt);
+  hooks.showExplanationBoxAt = ShowExplanationBoxAt;
 }
 
 }  // namespace penrook

@@ -7,14 +7,13 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "app/hooks.h"
 #include "app/messagebox.h"
-#include "engine/display.h"
 #include "app/qtext.h"
-#include "mainwindow/window1.h"
 
 namespace penrook {
 
@@ -31,6 +30,12 @@ const char* const kResponseCaptions[] = {
 
 // The content area follows the window: these are its distances to the edges.
 constexpr int kContentLeft = 32, kContentTop = 240, kContentRightMargin = 20, kContentBottomMargin = 52;
+// Submit and Cancel stand this far above the window's bottom edge, below the
+// content area.
+constexpr int kButtonsBottomMargin = 40, kSubmitLeft = 488, kCancelLeft = 956;
+// The content area keeps at least this height, so the window's smallest size
+// leaves it between the responses and the buttons.
+constexpr int kContentMinimumHeight = 96;
 
 const Text kStudentResponse = U"Student Response";
 const Text kNoIssuesInPane = U"No issues identified";
@@ -95,7 +100,6 @@ FinalDraftWindow::FinalDraftWindow() : QWidget(nullptr, Qt::Window) {
   setWindowTitle(QStringLiteral("Final Draft Evaluation"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                  Qt::WindowCloseButtonHint);
-  setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
   resize(1056, 588);
   CreateControls();
@@ -131,12 +135,17 @@ void FinalDraftWindow::CreateControls() {
 
   submitButton_ = new QPushButton(QStringLiteral("Submit"), this);
   submitButton_->setObjectName(QStringLiteral("SubmitButton"));
-  submitButton_->setGeometry(488, 548, 80, 20);
+  submitButton_->setGeometry(kSubmitLeft, 548, 80, 20);
   submitButton_->setEnabled(false);
 
   cancelButton_ = new QPushButton(QStringLiteral("Cancel"), this);
   cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-  cancelButton_->setGeometry(956, 548, 80, 20);
+  cancelButton_->setGeometry(kCancelLeft, 548, 80, 20);
+
+  // The smallest size shows every control: the comment box's right edge and
+  // the content area's smallest height, each with its margin.
+  setMinimumSize(otherCommentResponse_->geometry().right() + 1 + kContentRightMargin,
+                 kContentTop + kContentMinimumHeight + kContentBottomMargin);
 
   // Return presses neither button.
   for (QPushButton* button : {submitButton_, cancelButton_}) {
@@ -178,11 +187,31 @@ void FinalDraftWindow::ConnectHandlers() {
 void FinalDraftWindow::LayoutControls() {
   content_->setGeometry(kContentLeft, kContentTop, std::max(0, width() - kContentLeft - kContentRightMargin),
                         std::max(0, height() - kContentTop - kContentBottomMargin));
+  // Submit and Cancel stay below the content area. Cancel keeps its place
+  // under the content's right end of the first size; a full screen narrower
+  // than that brings it in from the right, so it stays in view.
+  const int buttonsTop = height() - kButtonsBottomMargin;
+  submitButton_->move(kSubmitLeft, buttonsTop);
+  cancelButton_->move(std::min(kCancelLeft, width() - kContentRightMargin - cancelButton_->width()), buttonsTop);
 }
 
 void FinalDraftWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   LayoutControls();
+  // Where no window manager holds the window to its smallest size, it is put
+  // back to that size, so the buttons never lie over the other controls. A
+  // full screen smaller than that is the screen's to decide.
+  if (!isFullScreen() && !isMaximized() && (width() < minimumWidth() || height() < minimumHeight())) {
+    QTimer::singleShot(0, this, [this] { resize(size().expandedTo(minimumSize())); });
+  }
+}
+
+void FinalDraftWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  // A review that ends without its report leaves no answer to the next one.
+  FinalDraftResult.clear();
+  // The window goes (it is deleted on close): the next review gets a new one.
+  if (gFinalDraftWindow == this) gFinalDraftWindow = nullptr;
 }
 
 void FinalDraftWindow::Event_Open() { LoadQuiz(); }
@@ -191,7 +220,7 @@ void FinalDraftWindow::Event_Open() { LoadQuiz(); }
 
 void FinalDraftWindow::WriteResponseBlock(const Text& response) {
   const Text twoLineEnds = EndOfLine + EndOfLine;
-  const Text pane = FromQString(Window1::instance()->outputtext()->toPlainText());
+  const Text pane = FromQString(CallHook(Hooks().resultsPaneText));
   SetPlainText(content_, ToQString(pane + twoLineEnds + kStudentResponse + twoLineEnds + response + twoLineEnds));
 }
 
@@ -227,12 +256,10 @@ void FinalDraftWindow::RadioButton4_Action() {
 
 void FinalDraftWindow::OtherCommentResponse_TextChange() {
   if (!radioButtons_[3]->isChecked()) return;
-  const QString comment = otherCommentResponse_->toPlainText();
-  // An emptied comment leaves the block of the last comment in place.
-  if (comment.isEmpty()) return;
-  // The content keeps its scroll position while the writer types.
+  // The content keeps its scroll position while the writer types. It follows
+  // the comment as it stands, also once the writer has deleted it all.
   const int scrolled = content_->verticalScrollBar()->value();
-  WriteResponseBlock(FromQString(comment));
+  WriteResponseBlock(FromQString(otherCommentResponse_->toPlainText()));
   content_->verticalScrollBar()->setValue(scrolled);
 }
 
@@ -245,19 +272,17 @@ void FinalDraftWindow::ClearResponse() {
 // ------------------------------------------------------- Submit and Cancel
 
 void FinalDraftWindow::SubmitButton_Action() {
-  Window1* main = Window1::instance();
   // A run is filling the result list: the review waits for its end, and the
   // answer stays in the content area until then.
-  if (main->runActive()) {
+  if (CallHook(Hooks().runActive)) {
     MessageBox(QStringLiteral("Please wait until the analysis has finished, then submit your response."));
     return;
   }
-  const Text pane = FromQString(main->outputtext()->toPlainText());
+  const Text pane = FromQString(CallHook(Hooks().resultsPaneText));
   if (pane != kNoIssuesInPane && !pane.empty()) {
     FinalDraftResult += AnswerRecord(FromQString(content_->toPlainText()));
   }
-  const auto upperBound = static_cast<std::int64_t>(main->engine().resultCount()) - 1;
-  if (main->engine().resultsIndex == upperBound) {
+  if (CallHook(Hooks().atLastEntry)) {
     BuildFinalReport();
   } else {
     ShowNextEntry();
@@ -283,6 +308,9 @@ void FinalDraftWindow::BuildFinalReport() {
     MessageBox(
         QStringLiteral("The report could not be placed on your clipboard. Please copy it from this window."));
   }
+  // The writer goes on here (Escape, another response) once the message is
+  // read, also where no window manager gives the focus back.
+  activateWindow();
 }
 
 void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownEntry) {
@@ -295,52 +323,43 @@ void FinalDraftWindow::showEntry(const QString& checkName, const QString& shownE
 }
 
 void FinalDraftWindow::ShowNextEntry() {
-  Window1* main = Window1::instance();
-  Engine& engine = main->engine();
-  const std::size_t count = engine.resultCount();
-  const auto upperBound = static_cast<std::int64_t>(count) - 1;
-  std::int64_t& index = engine.resultsIndex;
-  // On to the next entry; back to the first one from the last, from an index
-  // that no longer lies in the list, and when the results pane was emptied.
-  if (index >= 0 && index < upperBound && upperBound > 0 && !main->outputtext()->toPlainText().isEmpty()) {
-    ++index;
-  } else {
-    index = 0;
-  }
-
-  // The list was emptied under the review: there is no entry left to show.
-  if (count > 0) {
-    const Text entry = engine.result(static_cast<std::size_t>(index));
-    WriteWithBoldHeader(main->outputtext(), entry);
-    if (isVisible()) showEntry(ToQString(CheckNameOfEntry(entry)), main->outputtext()->toPlainText());
-  }
+  // The main window moves on and shows the entry in its results pane; the
+  // review shows the same (nothing, when the list was emptied under it).
+  const std::optional<ReviewEntry> next = CallHook(Hooks().showNextEntry);
+  if (next && isVisible()) showEntry(next->checkName, next->shownEntry);
   ClearResponse();
 }
 
 void FinalDraftWindow::CancelButton_Action() {
-  Window1* main = Window1::instance();
-  // A run is filling the result list: the review window goes, the run's state
-  // and the paper stay.
-  if (!main->runActive()) {
-    main->marker()->setText(QString());
-    main->setResultsText(Text());
-    main->inputtext()->setPlainText(QString());
-    main->engine().clearResults();
-    main->engine().resultsIndex = 0;
-    main->NextButton()->setEnabled(false);
-    main->PreviousBtn()->setEnabled(false);
-    main->engine().workingtext.clear();
-    main->selectPage(0);
-  }
-  instance()->close();
+  // The main window's results go (unless a run is filling them); the paper
+  // stays. Closing the window drops the answers.
+  CallHook(Hooks().clearResults);
+  close();
 }
 
+namespace {
+
+// The review window in front of every other window, created when none exists.
+FinalDraftWindow* BringReviewToFront() {
+  FinalDraftWindow* window = FinalDraftWindow::instance();
+  window->show();
+  window->raise();
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace
+
 void InstallFinalDraftHooks() {
-  Hooks().showFinalDraftWindow = [] {
-    FinalDraftWindow* window = FinalDraftWindow::instance();
-    window->show();
-    window->raise();
-    window->activateWindow();
+  AppHooks& hooks = Hooks();
+  hooks.showFinalDraftWindow = [] { BringReviewToFront(); };
+  hooks.openReview = [](const ReviewEntry& first) {
+    FinalDraftWindow* window = BringReviewToFront();
+    if (window->isVisible()) window->showEntry(first.checkName, first.shownEntry);
+  };
+  hooks.endReview = [] {
+    FinalDraftWindow::FinalDraftResult.clear();
+    if (FinalDraftWindow::exists()) FinalDraftWindow::instance()->close();
   };
 }
 

@@ -1,11 +1,13 @@
 // The final draft review: the writer answers each finding of a final-report
 // run, and at the last one gets the report on the clipboard.
 //
-// The window works on the main window's result list: Submit records the
-// answer to the entry on show, steps Window1's resultsIndex and shows the
-// next entry; at the last entry it builds the report from the answers
-// collected so far. The answers belong to the class, not to a window: they
-// outlive a closed or cancelled review and only a built report empties them.
+// The window works on the main window's result list, through the
+// application's hooks: Submit records the answer to the entry on show and
+// has the main window move on to the next entry, which both show; at the
+// last entry it builds the report from the answers collected so far. The
+// answers belong to one review: a built report empties them, and so does the
+// end of a review without its report (Cancel, closing the window, a run
+// started or the text cleared in the main window).
 #pragma once
 
 #include <QGroupBox>
@@ -30,10 +32,11 @@ class FinalDraftWindow : public QWidget {
   // The one review window, created (and shown) when none exists; a closed one
   // comes back fresh, in its first state.
   static FinalDraftWindow* instance();
-  // True while a review window exists, without creating one.
+  // True while a review window is open, without creating one.
   static bool exists();
 
-  // The answers collected since the last report, one record per Submit.
+  // The answers collected in this review since its last report, one record
+  // per Submit.
   static inline Text FinalDraftResult;
 
   // ---- Controls, in the order they are created.
@@ -66,13 +69,15 @@ class FinalDraftWindow : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   FinalDraftWindow();
 
   void CreateControls();
   void ConnectHandlers();
-  // Only the content area follows the window's size.
+  // The content area follows the window's size, Submit and Cancel its
+  // bottom edge.
   void LayoutControls();
 
   // The window has opened.
@@ -104,8 +109,9 @@ class FinalDraftWindow : public QWidget {
   QPlainTextEdit* content_ = nullptr;
 };
 
-// Installs the review window's part of the application's commands: showing
-// the window as it stands ("FinalReportDraft").
+// Installs the review window's hooks: showing the window as it stands
+// ("FinalReportDraft"), opening a review at a final-report run's end and
+// ending an open one.
 void InstallFinalDraftHooks();
 
 }  // namespace penrook

@@ -41,11 +41,6 @@ Window1::FileChooser& Chooser() {
   return chooser;
 }
 
-Window1::ExplanationBoxShower& BoxShower() {
-  static Window1::ExplanationBoxShower shower;
-  return shower;
-}
-
 template <typename Hook>
 Hook Exchange(Hook& slot, Hook replacement) {
   Hook previous = std::move(slot);
@@ -82,10 +77,6 @@ Window1* Window1::instance() {
 }
 
 Window1::FileChooser Window1::SetFileChooser(FileChooser chooser) { return Exchange(Chooser(), std::move(chooser)); }
-
-Window1::ExplanationBoxShower Window1::SetExplanationBoxShower(ExplanationBoxShower shower) {
-  return Exchange(BoxShower(), std::move(shower));
-}
 
 Window1::Window1() {
   setAttribute(Qt::WA_DeleteOnClose);
@@ -408,7 +399,7 @@ void Window1::Canvas1_MouseDown() {
   if (screen == nullptr) return;
   const QSize size = screen->size();
   const QPoint place(static_cast<int>(size.width() / 1.3), static_cast<int>(size.height() / 13.0));
-  if (BoxShower()) BoxShower()(place);
+  CallHook(Hooks().showExplanationBoxAt, place);
 }
 
 // ------------------------------------------------------------ Opening files

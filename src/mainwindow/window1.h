@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/commands.h"
+#include "app/hooks.h"
 #include "engine/engine.h"
 #include "engine/run.h"
 
@@ -49,10 +50,6 @@ class Window1 : public QMainWindow {
   // the platform dialog.
   using FileChooser = std::function<QStringList()>;
   static FileChooser SetFileChooser(FileChooser chooser);
-  // Shows the explanation window with its top-left corner at the point,
-  // keeping the text it holds (the explanations box button).
-  using ExplanationBoxShower = std::function<void(QPoint topLeft)>;
-  static ExplanationBoxShower SetExplanationBoxShower(ExplanationBoxShower shower);
   // The pacing of the runs, for every window from its next run on. Each
   // returns what was in force; an empty policy or steps, or a period of 0 or
   // less, restores the program's own.
@@ -176,6 +173,11 @@ class Window1 : public QMainWindow {
   // are the run end's to set.
   void HoldRunExclusiveCommands(bool hold);
   void StepThroughResults(Step step);
+  // The review's side of the result list (window1_runs.cpp), reached through
+  // the application's hooks.
+  bool AtLastEntry() const;
+  std::optional<ReviewEntry> ShowNextReviewEntry();
+  void ClearReviewResults();
 
   // The results pane shows a text with a bold range.
   void ShowBolded(const HeaderBolding& pane);

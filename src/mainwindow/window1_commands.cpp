@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "app/hooks.h"
 #include "app/mainmenubar.h"
 #include "app/messagebox.h"
 #include "engine/checktable.h"
@@ -136,6 +137,8 @@ void Window1::HoldRunExclusiveCommands(bool hold) {
 }
 
 bool Window1::cleartextbtn() {
+  // An open review would step through the list that is cleared: it ends.
+  CallHook(Hooks().endReview);
   // Clearing cancels a run under way first, so that the run's worker no
   // longer touches the state that is cleared.
   stopRuns();

@@ -9,6 +9,11 @@
 // A poller that sees the run's end signal stops the worker before it reads
 // the list: the end title is stored together with the run's last entry, so
 // the list is complete, and the worker has nothing left to do but its pause.
+//
+// The final-draft review steps through the same list. It is reached through
+// the application's hooks both ways: a final-report run's end opens it, a
+// run's start ends it (one review for one list), and it steps, shows and
+// clears the list through the hooks this side installs.
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +23,6 @@
 #include "app/hooks.h"
 #include "app/messagebox.h"
 #include "engine/display.h"
-#include "finaldraft/finaldraftwindow.h"
 #include "app/qtext.h"
 #include "window1.h"
 
@@ -79,8 +83,15 @@ void Window1::CreateRunControls() {
   timer2_->setObjectName(QStringLiteral("Timer2"));
   connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Action(); });
   connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Action(); });
-  // Analyze > "Final Report" reaches the run through the application.
-  Hooks().startFinalReportRun = [] { Window1::instance()->StartFinalReportRun(); };
+  // Analyze > "Final Report" reaches the run through the application, and the
+  // review reaches the result list the same way.
+  AppHooks& hooks = Hooks();
+  hooks.startFinalReportRun = [] { Window1::instance()->StartFinalReportRun(); };
+  hooks.resultsPaneText = [] { return Window1::instance()->outputtext()->toPlainText(); };
+  hooks.runActive = [] { return Window1::instance()->runActive(); };
+  hooks.atLastEntry = [] { return Window1::instance()->AtLastEntry(); };
+  hooks.showNextEntry = [] { return Window1::instance()->ShowNextReviewEntry(); };
+  hooks.clearResults = [] { Window1::instance()->ClearReviewResults(); };
 }
 
 // A run is under way from its start until its poller has shown its end (or it
@@ -96,6 +107,9 @@ bool Window1::StartFinalReportRun() { return StartRun(RunKind::FinalReport); }
 
 bool Window1::StartRun(RunKind kind) {
   if (runActive()) return false;
+  // The run refills the list an open review steps through: that review ends
+  // first, its answers with it, so no finding is asked for twice.
+  CallHook(Hooks().endReview);
   const bool full = kind == RunKind::Full;
   QTimer* own = full ? timer1_ : timer2_;
   QTimer* other = full ? timer2_ : timer1_;
@@ -150,9 +164,9 @@ void Window1::RunTick(RunKind kind) {
     setResultsText(kNoIssuesIdentified);
     return;
   }
-  // The first entry as stored, without the display form, its header bold.
+  // The first entry as the paper reads (the display form), its header bold.
   const Text first = engine_.result(0);
-  ShowBolded(BoldHeader(first));
+  ShowBolded(BoldHeader(DisplayForm(first)));
   if (kind == RunKind::Full) {
     EndFullRun(entries);
   } else {
@@ -190,11 +204,7 @@ void Window1::EndFinalReportRun(const Text& first) {
   previousBtn_->setEnabled(previousEnabledBeforeRun_);
   nextButton_->setEnabled(nextEnabledBeforeRun_);
   MessageBox(kFinalReportRunEnded);
-
-  FinalDraftWindow* review = FinalDraftWindow::instance();
-  review->show();
-  if (!review->isVisible()) return;
-  review->showEntry(ToQString(CheckNameOfEntry(first)), outputtext_->toPlainText());
+  CallHook(Hooks().openReview, ReviewEntry{ToQString(CheckNameOfEntry(first)), outputtext_->toPlainText()});
 }
 
 // ------------------------------------------------------------- Navigation
@@ -207,6 +217,47 @@ void Window1::StepThroughResults(Step step) {
   // The list a run is filling is not read; an empty list shows nothing.
   if (runActive()) return;
   if (const std::optional<IssueView> view = StepResults(engine_, step)) ShowIssueView(*view, true);
+}
+
+// ---------------------------------------------------------- The review
+
+bool Window1::AtLastEntry() const {
+  return engine_.resultsIndex == static_cast<std::int64_t>(engine_.resultCount()) - 1;
+}
+
+std::optional<ReviewEntry> Window1::ShowNextReviewEntry() {
+  const std::size_t count = engine_.resultCount();
+  const auto upperBound = static_cast<std::int64_t>(count) - 1;
+  std::int64_t& index = engine_.resultsIndex;
+  // On to the next entry; back to the first one from the last, from an index
+  // that no longer lies in the list, and when the results pane was emptied.
+  if (index >= 0 && index < upperBound && upperBound > 0 && !outputtext_->toPlainText().isEmpty()) {
+    ++index;
+  } else {
+    index = 0;
+  }
+  // The list was emptied under the review: there is no entry left to show.
+  if (count == 0) return std::nullopt;
+  // As Next shows it, but with neither position label nor buttons touched.
+  const Text entry = engine_.result(static_cast<std::size_t>(index));
+  ShowBolded(BoldHeader(DisplayForm(entry)));
+  return ReviewEntry{ToQString(CheckNameOfEntry(entry)), outputtext_->toPlainText()};
+}
+
+void Window1::ClearReviewResults() {
+  // A run is filling the result list: its state stays.
+  if (runActive()) return;
+  marker_->setText(QString());
+  setResultsText(Text());
+  engine_.clearResults();
+  nextButton_->setEnabled(false);
+  previousBtn_->setEnabled(false);
+  engine_.workingtext.clear();
+  selectPage(0);
+  // The writer is back at the paper, also where no window manager hands the
+  // focus on when the review window closes.
+  activateWindow();
+  inputtext_->setFocus();
 }
 
 }  // namespace penrook

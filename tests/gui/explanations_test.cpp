@@ -64,7 +64,6 @@ std::vector<BoldRun> BoldRuns(const QPlainTextEdit* area) {
 class Explanations : public ::testing::Test {
  protected:
   void SetUp() override {
-    previousShower_ = Window1::SetExplanationBoxShower({});
     InstallExplanations();
     main_ = Window1::instance();
     InstallMenuBar(main_);
@@ -74,7 +73,6 @@ class Explanations : public ::testing::Test {
   void TearDown() override {
     delete ExplanationWindow::existing();
     delete main_;
-    Window1::SetExplanationBoxShower(previousShower_);
   }
 
   // Chooses the menu item, as the writer does, with the main window in front.
@@ -100,7 +98,6 @@ class Explanations : public ::testing::Test {
   static std::vector<BoldRun> Bold() { return BoldRuns(Win()->TextArea1()); }
 
   ScopedHooks hooks_;
-  Window1::ExplanationBoxShower previousShower_;
   QPointer<Window1> main_;
 };
 

@@ -36,13 +36,13 @@ class FinalDraftTest : public WindowTest {
   }
 
   // The end of a final-report run: the entries in the result list, the first
-  // one in the results pane with its header bold, the review window showing
-  // its check name and its text.
+  // one in the results pane as the paper reads (the display form) with its
+  // header bold, the review window showing its check name and its text.
   FinalDraftWindow* OpenReview(const std::vector<Text>& entries) {
     w->engine().clearResults();
     for (const Text& entry : entries) w->engine().appendResult(entry);
     w->selectPage(1);
-    w->setResultsText(BoldHeader(entries.front()).text);
+    w->setResultsText(BoldHeader(DisplayForm(entries.front())).text);
     FinalDraftWindow* review = FinalDraftWindow::instance();
     review->show();
     review->Label1()->setText(ToQString(CheckNameOfEntry(entries.front())));

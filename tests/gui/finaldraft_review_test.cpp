@@ -36,8 +36,9 @@ TEST_F(FinalDraftTest, ReviewOfThreeEntriesEndsInTheReportOnTheClipboard) {
   const QString answer0 = Content();
   review->SubmitButton()->click();
 
-  // Entry 1 as stored (no display form), header bold, its name in the label.
-  const QString entry1 = " Penrook: Sentence Length \n\n1. Dr..| Smith wrote a very long sentence.\n\n";
+  // Entry 1 as the paper reads (the protected period turned back), header
+  // bold, its name in the label.
+  const QString entry1 = " Penrook: Sentence Length \n\n1. Dr. Smith wrote a very long sentence.\n\n";
   EXPECT_EQ(w->engine().resultsIndex, 1);
   EXPECT_EQ(Pane(), entry1);
   EXPECT_EQ(BoldCharacters(w->outputtext()), "Penrook: Sentence Length ");
@@ -124,11 +125,12 @@ TEST_F(FinalDraftTest, ResponsesRebuildTheBlockFromTheResultsPane) {
   FinalDraftWindow* review = OpenReview({kEntries[0], kEntries[1]});
   QPlainTextEdit* comment = review->OtherCommentResponse();
 
-  // Emptying the comment keeps the block of the last comment.
+  // The content follows the comment, also when the writer deletes it all.
   review->RadioButton4()->click();
   QTest::keyClicks(comment, "mine");
-  comment->setPlainText(QString());
   EXPECT_EQ(Content(), Block(Pane(), " mine"));
+  comment->setPlainText(QString());
+  EXPECT_EQ(Content(), Block(Pane(), ""));
 
   // A fixed response hides the comment box and keeps its text; "Other" again
   // sets it back to one blank.
@@ -163,6 +165,22 @@ TEST_F(FinalDraftTest, ResponsesRebuildTheBlockFromTheResultsPane) {
   review->RadioButton2()->setText("Changed caption");
   review->RadioButton2()->click();
   EXPECT_EQ(Content(), Block("No issues identified.", "Changed caption"));
+}
+
+TEST_F(FinalDraftTest, ADeletedCommentIsNotRecorded) {
+  FinalDraftWindow* review = OpenReview({kEntries[0], kEntries[1]});
+  QPlainTextEdit* comment = review->OtherCommentResponse();
+  review->RadioButton4()->click();
+  ASSERT_TRUE(testing::BringToFront(review));
+  comment->setFocus();
+  QTest::keyClicks(comment, "I disagree");
+  comment->selectAll();
+  QTest::keyClick(comment, Qt::Key_Backspace);
+  ASSERT_TRUE(comment->toPlainText().isEmpty());
+  const QString pane = Pane();
+  review->SubmitButton()->click();
+  EXPECT_EQ(Result(), Record(Block(pane, "")));
+  EXPECT_FALSE(Result().contains("disagree"));
 }
 
 TEST_F(FinalDraftTest, AnswersOfAnEmptyOrNoIssuesPaneAreNotRecorded) {

@@ -1,5 +1,6 @@
 // The final-report run in the window and its hand-over to the review window.
 #include "app/penrook.h"
+#include "engine/display.h"
 #include "runs_fixture.h"
 
 namespace penrook {
@@ -28,7 +29,7 @@ TEST_F(RunsTest, FinalReportRunHandsTheFirstEntryToTheReviewWindow) {
   const std::vector<Text> list = w->engine().results();
   ASSERT_FALSE(list.empty());
   ASSERT_TRUE(list[0].starts_with(U"~Penrook: Topic Sentence Issues~")) << ToUtf8(list[0]);
-  EXPECT_EQ(Pane(), ToQString(ReplaceAll(list[0], U"~", U" ")));
+  EXPECT_EQ(Pane(), ToQString(BoldHeader(DisplayForm(list[0])).text));
   EXPECT_EQ(BoldCharacters(w->outputtext()), "Penrook: Topic Sentence Issues ");
   EXPECT_EQ(messages, std::vector<QString>{kFinalReportMessage});
   // The position label and the buttons stay as the start left them.
@@ -47,7 +48,9 @@ TEST_F(RunsTest, FinalReportRunHandsTheFirstEntryToTheReviewWindow) {
   EXPECT_TRUE(BoldCharacters(review->FinalDraftContent()).isEmpty());
 }
 
-TEST_F(RunsTest, FinalReportRunRewritesAnOpenReviewWindowOnly) {
+// A run's start ends an open review with its answers; the run's end opens a
+// new review in front of the main window, its entry as the paper reads.
+TEST_F(RunsTest, FinalReportRunReplacesAnOpenReview) {
   steps.standIns = true;
   // A header followed by a blank; the body keeps its protected period.
   steps.entries = {{"Contractions", U"~Penrook: Contractions~ \n\n\nMr..| Brown doesn't."},
@@ -55,22 +58,33 @@ TEST_F(RunsTest, FinalReportRunRewritesAnOpenReviewWindowOnly) {
   // Enabled by an earlier full run: they stay so.
   w->PreviousBtn()->setEnabled(true);
   w->NextButton()->setEnabled(true);
-  FinalDraftWindow* open = FinalDraftWindow::instance();
-  open->show();
-  open->Label1()->setText("earlier entry");
+  QPointer<FinalDraftWindow> open = FinalDraftWindow::instance();
+  open->RadioButton2()->click();
+  FinalDraftWindow::FinalDraftResult = U"answers of the open review";
 
   ASSERT_TRUE(w->StartFinalReportRun());
+  EXPECT_FALSE(FinalDraftWindow::exists());
+  EXPECT_TRUE(FinalDraftWindow::FinalDraftResult.empty());
+  // The writer works in the main window while the run goes on.
+  ASSERT_TRUE(testing::BringToFront(w));
   ASSERT_TRUE(WaitForEnd());
-  EXPECT_EQ(Pane(), " Penrook: Contractions  \n\n\nMr..| Brown doesn't.");
+  EXPECT_EQ(Pane(), " Penrook: Contractions  \n\n\nMr. Brown doesn't.");
   EXPECT_EQ(BoldCharacters(w->outputtext()), "Penrook: Contractions ");
   EXPECT_TRUE(w->PreviousBtn()->isEnabled());
   EXPECT_TRUE(w->NextButton()->isEnabled());
   EXPECT_TRUE(w->marker()->text().isEmpty());
-  EXPECT_EQ(FinalDraftWindow::instance(), open);
-  EXPECT_EQ(open->Label1()->text(), " Contractions");
-  EXPECT_TRUE(TitleInBold18(open->Label1()));
-  EXPECT_EQ(open->FinalDraftContent()->toPlainText(), Pane());
   EXPECT_EQ(w->engine().resultCount(), 2u);
+
+  ASSERT_TRUE(FinalDraftWindow::exists());
+  FinalDraftWindow* review = FinalDraftWindow::instance();
+  EXPECT_NE(review, open.data());
+  EXPECT_EQ(review->Label1()->text(), " Contractions");
+  EXPECT_TRUE(TitleInBold18(review->Label1()));
+  EXPECT_EQ(review->FinalDraftContent()->toPlainText(), Pane());
+  EXPECT_FALSE(review->RadioButton2()->isChecked());
+  EXPECT_FALSE(review->SubmitButton()->isEnabled());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(review));
+  EXPECT_EQ(QApplication::activeWindow(), review);
 }
 
 }  // namespace

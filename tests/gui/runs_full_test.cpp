@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "app/penrook.h"
+#include "engine/display.h"
 #include "engine/prepare.h"
 #include "runs_fixture.h"
 
@@ -12,9 +13,9 @@ namespace {
 const QString kFullRunMessage =
     QStringLiteral("Use the Previous and Next buttons to see all identified writing issues.");
 
-// An issue entry as the results pane shows it at a run's end: as stored,
-// every "~" a blank.
-QString AsShownAtEnd(const Text& entry) { return ToQString(ReplaceAll(entry, U"~", U" ")); }
+// An issue entry as the results pane shows it at a run's end: as the paper
+// reads (the display form), every "~" a blank.
+QString AsShownAtEnd(const Text& entry) { return ToQString(BoldHeader(DisplayForm(entry)).text); }
 
 TEST_F(RunsTest, FullRunShowsItsFirstEntryWithLabelAndMessage) {
   SetPaper(kSmallPaper);
@@ -49,13 +50,13 @@ TEST_F(RunsTest, FullRunShowsItsFirstEntryWithLabelAndMessage) {
   EXPECT_FALSE(w->engine().singleMethodCalled);
 }
 
-TEST_F(RunsTest, EndShowsTheEntryAsStoredWithOnlyItsHeaderBold) {
+TEST_F(RunsTest, EndShowsTheEntryAsThePaperReadsWithOnlyItsHeaderBold) {
   // One check found something; its body holds a protected period and a "~".
   steps.standIns = true;
   steps.entries = {{"SymbolsIssues", U"~Penrook: Symbols~\n\nMr..| Brown said ~so~."}};
   StartFullRun();
   ASSERT_TRUE(WaitForEnd());
-  EXPECT_EQ(Pane(), " Penrook: Symbols \n\nMr..| Brown said  so .");
+  EXPECT_EQ(Pane(), " Penrook: Symbols \n\nMr. Brown said  so .");
   EXPECT_EQ(BoldCharacters(w->outputtext()), "Penrook: Symbols ");
   EXPECT_EQ(w->marker()->text(), "1  of  1");
   EXPECT_EQ(messages.size(), 1u);

@@ -9,6 +9,7 @@
 #include "engine/checktable.h"
 #include "engine/display.h"
 #include "engine/prepare.h"
+#include "gui/app_test_support.h"
 #include "window_fixture.h"
 
 namespace penrook {
@@ -305,13 +306,13 @@ TEST_F(WindowTest, PaperReportsOfTheHiddenButtonsFillTheResultsPane) {
 
 TEST_F(WindowTest, ExplanationsBoxButtonShowsTheWindowInItsPlace) {
   std::vector<QPoint> shown;
-  const auto previous = Window1::SetExplanationBoxShower([&shown](QPoint p) { shown.push_back(p); });
+  testing::ScopedHooks hooks;
+  Hooks().showExplanationBoxAt = [&shown](QPoint p) { shown.push_back(p); };
   const QSize screen = QGuiApplication::primaryScreen()->size();
   // Also right of the painted shape.
   QTest::mouseClick(w->Canvas1(), Qt::LeftButton, {}, QPoint(250, 10));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown[0], QPoint(static_cast<int>(screen.width() / 1.3), static_cast<int>(screen.height() / 13.0)));
-  Window1::SetExplanationBoxShower(previous);
 }
 
 }  // namespace
