@@ -1,5 +1,6 @@
 #include "prepare.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace penrook {
@@ -155,11 +156,20 @@ void MarkPeriods(Text& t, Text& scratch) {
 
 Text cleanthetext(TextView paper, Text* afterBasics) {
   // Line ends normalised (CR LF, CR and LF each one line end), characters
-  // blanked, a leading blank added, runs of blanks merged and runs of line
-  // ends made paragraph breaks, in one pass.
-  Text t;
-  t.reserve(paper.size() + paper.size() / 8 + 2);
-  t.push_back(U' ');
+  // blanked, a leading blank added, runs of blanks merged, runs of line ends
+  // made paragraph breaks and a period right before a line end given a blank
+  // (".\n" becoming ". \n"), in one pass. A blank merges only with a blank
+  // directly before it, so a run of blanks broken by a line end stays apart;
+  // a run of line ends merges across nothing else. Both match the repeated
+  // pairwise replacements they stand for.
+  //
+  // Every character gives at most one, and a line end at most three (blank
+  // and two line ends), so the text is written into a buffer of that size.
+  const std::size_t lineEnds =
+      static_cast<std::size_t>(std::count_if(paper.begin(), paper.end(), [](char32_t c) { return c == U'\r' || c == kLineEnd; }));
+  Text t(1 + paper.size() + 2 * lineEnds, U' ');
+  char32_t* const start = t.data();
+  char32_t* w = start + 1;  // the leading blank stands
   for (std::size_t i = 0; i < paper.size(); ++i) {
     char32_t c = paper[i];
     if (c == U'\r') {
@@ -169,22 +179,18 @@ Text cleanthetext(TextView paper, Text* afterBasics) {
       c = U' ';
     }
     if (c == U' ') {
-      if (t.back() != U' ') t.push_back(c);
+      if (w[-1] != U' ') *w++ = c;
     } else if (c == kLineEnd) {
-      if (t.back() != kLineEnd) {
-        t.push_back(kLineEnd);
-        t.push_back(kLineEnd);
+      if (w[-1] != kLineEnd) {
+        if (w[-1] == U'.') *w++ = U' ';
+        *w++ = kLineEnd;
+        *w++ = kLineEnd;
       }
     } else {
-      t.push_back(c);
+      *w++ = c;
     }
   }
-  Text scratch;
-  scratch.reserve(t.capacity());
-  // A blank merges only with a blank directly before it, so a run of blanks
-  // broken by a line end stays apart; a run of line ends merges across nothing
-  // else. Both match the repeated pairwise replacements they stand for.
-  ReplaceAllInPlace(t, U".\n", U". \n", scratch);
+  t.resize(static_cast<std::size_t>(w - start));
   if (afterBasics) *afterBasics = t;
 
   if (!t.empty() && t.back() == U'.') t.push_back(U' ');
@@ -197,7 +203,7 @@ Text cleanthetext(TextView paper, Text* afterBasics) {
   constexpr std::size_t kBlock = 1 << 15;
   Text marked;
   marked.reserve(t.size() + t.size() / 8);
-  Text block;
+  Text block, scratch;
   for (std::size_t from = 0; from < t.size();) {
     std::size_t to = from + kBlock < t.size() ? t.find(kLineEnd, from + kBlock) : Text::npos;
     to = to == Text::npos ? t.size() : to + 1;
