@@ -228,6 +228,12 @@ void Window1::CreateControls() {
   rejectedoutput_->raise();
   inputtext_->raise();
   LayoutControls();
+
+  // Tab order: the paper first, then the results, the tabs, Previous and
+  // Next. The window opens with the focus in the paper, ready to type.
+  QWidget* const order[] = {inputtext_, outputtext_, tabPanel1_, previousBtn_, nextButton_};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  inputtext_->setFocus();
 }
 
 void Window1::ConnectHandlers() {
@@ -431,7 +437,10 @@ void Window1::OpenMyFile_Action() {
 // ----------------------------------------------------------------- Clearing
 
 void Window1::ClearInputText_Action() {
-  inputtext_->setPlainText(QString());
+  // Removed as one edit, so that Undo brings the paper back.
+  QTextCursor all(inputtext_->document());
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
   canvas2_->show();
   ForgetPreparedText();
   setResultsText(kResultsPaneText);

@@ -1,6 +1,7 @@
 // The window's menu commands, registered by item name: the single checks, the
 // button presses, clearing and the messages of items not yet available.
 #include <QAction>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/mainmenubar.h"
@@ -144,6 +145,10 @@ bool Window1::cleartextbtn() {
   Press(clearInputText_);
   Press(clearoutputtext_);
   engine_.clearResults();
+  // The tabs match the input pane on show, which takes the focus for the
+  // new paper.
+  selectPage(0);
+  inputtext_->setFocus();
   return true;
 }
 

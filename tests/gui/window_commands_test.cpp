@@ -9,6 +9,8 @@
 #include "engine/checktable.h"
 #include "engine/display.h"
 #include "engine/prepare.h"
+#include "app/mainmenubar.h"
+#include "gui/app_test_support.h"
 #include "window_fixture.h"
 
 namespace penrook {
@@ -135,7 +137,7 @@ TEST_F(WindowTest, SingleCheckMessageIsOnShowAfterClearing) {
   SetPaper("One short sentence.");
   w->selectPage(1);
   EXPECT_TRUE(Invoke("cleartextbtn", -1));
-  ASSERT_EQ(Page(), 1);
+  ASSERT_EQ(Page(), 0);
   ASSERT_TRUE(InputOnShow());
   SetPaper("Another short sentence.");
   EXPECT_TRUE(Invoke("AnalyzeSentenceLength"));
@@ -189,7 +191,7 @@ TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
   EXPECT_EQ(e.resultsIndex, 0);
   EXPECT_FALSE(w->PreviousBtn()->isEnabled());
   EXPECT_FALSE(w->NextButton()->isEnabled());
-  EXPECT_EQ(Page(), 1);
+  EXPECT_EQ(Page(), 0);
   // The cleared paper's prepared text is gone with it.
   EXPECT_TRUE(e.workingtext.empty());
 
@@ -200,6 +202,38 @@ TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
   EXPECT_TRUE(Invoke("cleartextbtn", -1));
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_TRUE(w->placeholderOn());
+}
+
+// What the writer does with the keyboard alone: type at once, clear the paper
+// with Ctrl+D and bring it back with Ctrl+Z.
+TEST_F(WindowTest, StartsReadyToTypeAndClearingCanBeUndone) {
+  InstallMenuBar(w);
+  w->menuWidget()->show();  // set after the window was shown
+  ASSERT_TRUE(testing::BringToFront(w));
+  ASSERT_EQ(QApplication::focusWidget(), w->inputtext());
+  QTest::keyClicks(QApplication::focusWidget(), "My paper.");
+  EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
+  EXPECT_FALSE(w->placeholderOn());
+
+  // From the "Results" page, with the focus on the tabs.
+  w->selectPage(1);
+  w->TabPanel1()->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(messages, std::vector<QString>{"Paste your new text here."});
+  EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
+  EXPECT_TRUE(w->placeholderOn());
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(InputOnShow());
+  EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
+  EXPECT_FALSE(w->placeholderOn());
+  // The result side stays cleared; the paper can be cleared again.
+  EXPECT_EQ(w->engine().resultCount(), 0u);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
+  EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST_F(WindowTest, ClearInputTextAloneLeavesTheResultSide) {
