@@ -239,6 +239,7 @@ void Window1::CreateControls() {
 void Window1::ConnectHandlers() {
   central_->installEventFilter(this);
   inputtext_->viewport()->installEventFilter(this);
+  canvas2_->installEventFilter(this);
 
   connect(tabPanel1_, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
   connect(canvas2_, &Canvas::MouseDown, this, [this] { Canvas2_MouseDown(); });
@@ -286,6 +287,12 @@ bool Window1::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
     if (watched == central_) LayoutControls();
     if (watched == inputtext_->viewport()) canvas2_->setGeometry(inputtext_->viewport()->rect());
+  }
+  // Scrolling the input pane moves the children of its text area with the
+  // text, the placeholder too (even while hidden): it is put back over the
+  // whole area.
+  if (event->type() == QEvent::Move && watched == canvas2_ && canvas2_->pos() != QPoint(0, 0)) {
+    canvas2_->setGeometry(inputtext_->viewport()->rect());
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -142,6 +143,34 @@ TEST_F(WindowTest, PlaceholderFollowsTheInputPanesEmptiness) {
   w->selectPage(1);
   EXPECT_FALSE(w->Canvas2()->isVisible());
   EXPECT_TRUE(w->placeholderOn());
+}
+
+TEST_F(WindowTest, PlaceholderFillsTheEmptyPaneAfterEveryClear) {
+  const auto fillsThePane = [this] {
+    return w->placeholderOn() && w->Canvas2()->geometry() == w->inputtext()->viewport()->rect();
+  };
+  ASSERT_TRUE(fillsThePane());
+  QString longPaper;
+  for (int i = 0; i < 200; ++i) longPaper += QStringLiteral("Line %1 of a paper long enough to scroll.\n").arg(i);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // A long paper, read at its end, then cleared.
+    SetPaper(longPaper);
+    w->inputtext()->moveCursor(QTextCursor::End);
+    w->inputtext()->ensureCursorVisible();
+    Settle();
+    ASSERT_GT(w->inputtext()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(Invoke("cleartextbtn", -1));
+    Settle();
+    EXPECT_TRUE(fillsThePane());
+    // A paste scrolled to its end and removed with Undo.
+    QApplication::clipboard()->setText(longPaper);
+    w->inputtext()->paste();
+    Settle();
+    w->inputtext()->undo();
+    Settle();
+    EXPECT_TRUE(fillsThePane());
+  }
 }
 
 // The actions of the contextual menu that pops up on the input pane.
