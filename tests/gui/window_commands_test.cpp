@@ -56,12 +56,13 @@ TEST_F(WindowTest, SingleCheckWritesItsFindingsIntoTheResultsPane) {
     EXPECT_TRUE(ResultsOnShow());
     EXPECT_FALSE(w->PreviousBtn()->isEnabled());
     EXPECT_FALSE(w->NextButton()->isEnabled());
+    // No position beside the disabled buttons over a single check's output.
+    EXPECT_TRUE(w->marker()->text().isEmpty());
     EXPECT_FALSE(w->engine().singleMethodCalled);
     EXPECT_EQ(w->engine().workingtext, cleanthetext(FromQString(LongSentencePaper())));
   }
-  // The result list and the position label keep what the run left.
+  // The result list keeps what the run left.
   EXPECT_EQ(w->engine().resultCount(), 1u);
-  EXPECT_EQ(w->marker()->text(), "1  of  1");
   EXPECT_EQ(w->inputtext()->toPlainText(), LongSentencePaper());
 }
 
