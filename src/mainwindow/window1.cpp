@@ -376,6 +376,24 @@ void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
 
 void Window1::ShowBolded(const HeaderBolding& pane) { ShowHeaderBolding(outputtext_, pane); }
 
+void Window1::Bolding() {
+  static constexpr TextView kMark = U"[BOLD]";
+  Text text = FromQString(outputtext_->toPlainText());
+  const std::int64_t a = InStr(1, text, kMark);
+  if (a == 0) return;
+  text = Replace(text, kMark, U"");
+  // Searched in the text without the first mark, so the second mark's
+  // position is the end of the run between the two.
+  const std::int64_t b = InStr(1, text, kMark);
+  text = Replace(text, kMark, U"");
+  SetPlainText(outputtext_, ToQString(text));
+  if (b == 0) return;
+  QTextCharFormat format;
+  format.setFontWeight(QFont::Bold);
+  format.setForeground(QColor(64, 155, 252));
+  FormatCodePoints(outputtext_, text, a - 1, b - a, format);
+}
+
 bool Window1::placeholderOn() const { return !canvas2_->isHidden(); }
 
 void Window1::inputtext_TextChange() {

@@ -97,6 +97,10 @@ class Window1 : public QMainWindow {
   // position label (when asked) and header bolding. Does nothing when
   // resultsIndex lies outside the result list.
   void issueDisplay(bool withPositionLabel = true);
+  // Removes the first two "[BOLD]" marks of the results pane and sets the
+  // text between them bold and blue. With a single mark, the mark is removed
+  // and nothing is set bold; without one, the pane stays as it is.
+  void Bolding();
   // Whether the paste placeholder is on (it shows over the empty input pane).
   bool placeholderOn() const;
 

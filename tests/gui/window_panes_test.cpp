@@ -249,5 +249,34 @@ TEST_F(WindowTest, IssueDisplayShowsTheEntryWithItsBoldHeaderAndPosition) {
   EXPECT_EQ(Pane(), "No header at all.");
 }
 
+// Bolding turns the text between the first two "[BOLD]" marks of the results
+// pane bold and blue, and removes those marks.
+TEST_F(WindowTest, BoldingSetsTheTextBetweenTwoMarksBoldAndBlue) {
+  struct Case {
+    const char* pane;  // UTF-8
+    const char* shown;
+    const char* bold;
+  };
+  const Case cases[] = {
+      {"Read [BOLD]this \U0001F600 part[bold] now.", "Read this \U0001F600 part now.", "this \U0001F600 part"},
+      {"[BOLD]a[BOLD] b [BOLD]c", "a b [BOLD]c", "a"},
+      {"Only [BOLD]one mark.", "Only one mark.", ""},
+      {"No mark at all.", "No mark at all.", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pane);
+    w->setResultsText(FromQString(QString::fromUtf8(c.pane)));
+    w->Bolding();
+    EXPECT_EQ(Pane(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(BoldCharacters(w->outputtext()), QString::fromUtf8(c.bold));
+    QTextCursor cursor(w->outputtext()->document());
+    for (int i = 0; i < Pane().size(); ++i) {
+      cursor.setPosition(i + 1);
+      const bool bold = cursor.charFormat().fontWeight() == QFont::Bold;
+      EXPECT_EQ(cursor.charFormat().foreground().color() == QColor(64, 155, 252), bold) << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace penrook
