@@ -1,6 +1,7 @@
 #include "mainmenubar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
@@ -74,6 +75,7 @@ void MainMenuBar::addRow(const MenuRow& row) {
       parent->addMenu(submenu);
     } else {
       addMenu(submenu);
+      submenu->installEventFilter(this);
     }
     return;
   }
@@ -115,6 +117,24 @@ void MainMenuBar::addRow(const MenuRow& row) {
 void MainMenuBar::chosen(const QString& name, int index) {
   QWidget* front = QApplication::activeWindow();
   DispatchMenuCommand(name, index, front ? front : window());
+}
+
+// Escape in one of the bar's menus closes it as the bar's own Escape does,
+// which also gives the keyboard back to the widget that had it. Left to the
+// menu, the bar would keep the keyboard to move between its titles: typing
+// would reach no text area, and the Edit items would find none to act on.
+bool MainMenuBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu != nullptr && key->matches(QKeySequence::Cancel) && menu->isVisible()) {
+      QKeyEvent cancel(QEvent::KeyPress, key->key(), key->modifiers());
+      keyPressEvent(&cancel);
+      menu->hide();  // in case the bar no longer counted it as open
+      return true;
+    }
+  }
+  return QMenuBar::eventFilter(watched, event);
 }
 
 QAction* MainMenuBar::item(const QString& name, int index) const {

@@ -32,6 +32,9 @@ class MainMenuBar : public QMenuBar {
   // own items, so that they act as they do in the bar. The caller owns it.
   QMenu* copyOf(const QString& name, QWidget* parent = nullptr) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   MainMenuBar();
   void addRow(const MenuRow& row);

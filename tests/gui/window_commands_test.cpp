@@ -1,6 +1,7 @@
 // The window's menu commands: single checks, clearing, messages, the hidden
 // buttons and the explanations box button.
 #include <QGuiApplication>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -235,6 +236,47 @@ TEST_F(WindowTest, StartsReadyToTypeAndClearingCanBeUndone) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
   EXPECT_EQ(messages.size(), 2u);
+}
+
+// A menu of the bar closed with Escape leaves the keyboard with the paper,
+// and the Edit items act on it.
+TEST_F(WindowTest, EscapeFromAMenuLeavesTheKeyboardWithThePaper) {
+  InstallMenuBar(w);
+  w->menuWidget()->show();
+  ASSERT_TRUE(testing::BringToFront(w));
+  SetPaper("A paper.");
+  w->inputtext()->moveCursor(QTextCursor::End);
+  MainMenuBar* bar = MainMenuBar::instance();
+  QMenu* edit = bar->menu(QStringLiteral("EditMenu"));
+  struct Case {
+    const char* menu;
+    bool byKey;  // opened with Alt and its letter, else with a click on its title
+  };
+  for (const Case c : {Case{"FileMenu", false}, Case{"EditMenu", false}, Case{"FileMenu", true}}) {
+    SCOPED_TRACE(std::string(c.menu) + (c.byKey ? " by key" : " by click"));
+    QMenu* menu = bar->menu(QString::fromLatin1(c.menu));
+    ASSERT_NE(menu, nullptr);
+    if (c.byKey) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
+    // The Edit menu opened now offers what applies to the paper.
+    emit edit->aboutToShow();
+    QStringList enabled;
+    for (const QAction* action : edit->actions()) {
+      if (!action->isSeparator() && action->isEnabled()) enabled << action->objectName();
+    }
+    emit edit->aboutToHide();
+    EXPECT_TRUE(enabled.contains("EditSelectAll")) << enabled.join(' ').toStdString();
+    // Typing goes into the paper.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  }
+  EXPECT_EQ(w->inputtext()->toPlainText(), "A paper.xxx");
 }
 
 TEST_F(WindowTest, ClearInputTextAloneLeavesTheResultSide) {
