@@ -124,6 +124,7 @@ class Window1 : public QMainWindow {
   bool StartFinalReportRun();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -197,6 +198,7 @@ class Window1 : public QMainWindow {
   CommandRegistry commands_;
   Engine engine_;
   RunWorker worker_{engine_};  // after engine_: stopped before the state goes
+  bool contentSized_ = false;
   bool paperChangedDuringRun_ = false;
   // Previous and Next as they stood when the running run started.
   bool previousEnabledBeforeRun_ = false;
