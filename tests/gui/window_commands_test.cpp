@@ -1,6 +1,7 @@
 // The window's menu commands: single checks, clearing, messages, the hidden
 // buttons and the explanations box button.
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -206,36 +207,56 @@ TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
   EXPECT_TRUE(w->placeholderOn());
 }
 
+// Takes Ctrl+D and Ctrl+E for the text area, as the text areas' own key
+// bindings do on X11 (delete a character, go to the end of the line).
+class X11TextBindings : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::ControlModifier || (key->key() != Qt::Key_D && key->key() != Qt::Key_E)) return false;
+    event->accept();
+    return true;
+  }
+};
+
 // What the writer does with the keyboard alone: type at once, clear the paper
 // with Ctrl+D and bring it back with Ctrl+Z.
 TEST_F(WindowTest, StartsReadyToTypeAndClearingCanBeUndone) {
   InstallMenuBar(w);
   w->menuWidget()->show();  // set after the window was shown
+  X11TextBindings bindings;
+  w->inputtext()->installEventFilter(&bindings);
   ASSERT_TRUE(testing::BringToFront(w));
   ASSERT_EQ(QApplication::focusWidget(), w->inputtext());
   QTest::keyClicks(QApplication::focusWidget(), "My paper.");
   EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
   EXPECT_FALSE(w->placeholderOn());
 
-  // From the "Results" page, with the focus on the tabs.
-  w->selectPage(1);
-  w->TabPanel1()->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(messages, std::vector<QString>{"Paste your new text here."});
-  EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
-  EXPECT_TRUE(w->placeholderOn());
-  EXPECT_EQ(Page(), 0);
-  EXPECT_TRUE(InputOnShow());
-  EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
+  // Ctrl+D in the paper is the menu's "Clear the Text", not the text area's
+  // own binding.
+  for (const int round : {1, 2}) {
+    SCOPED_TRACE(round);
+    if (round == 2) {
+      // From the "Results" page, with the focus on the tabs.
+      w->selectPage(1);
+      w->TabPanel1()->setFocus();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(round));
+    EXPECT_EQ(messages.back(), "Paste your new text here.");
+    EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->placeholderOn());
+    EXPECT_EQ(Page(), 0);
+    EXPECT_TRUE(InputOnShow());
+    EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
 
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
-  EXPECT_FALSE(w->placeholderOn());
-  // The result side stays cleared; the paper can be cleared again.
-  EXPECT_EQ(w->engine().resultCount(), 0u);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
-  EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
-  EXPECT_EQ(messages.size(), 2u);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
+    EXPECT_FALSE(w->placeholderOn());
+    // The result side stays cleared.
+    EXPECT_EQ(w->engine().resultCount(), 0u);
+  }
 }
 
 // A menu of the bar closed with Escape leaves the keyboard with the paper,
