@@ -477,6 +477,10 @@ void Window1::OpenMyFile_Action() {
     end.movePosition(QTextCursor::End);
     end.insertText(ToQString(EndOfLine + file.text));
   }
+  // Back from the dialog (which belongs to no window) and the messages, the
+  // keyboard returns to this window, also where no window manager hands it
+  // back.
+  activateWindow();
 }
 
 // ----------------------------------------------------------------- Clearing
