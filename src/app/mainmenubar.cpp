@@ -1,10 +1,13 @@
 #include "mainmenubar.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+
+#include <functional>
 
 #include "app/dispatch.h"
 #include "app/editcommands.h"
@@ -44,6 +47,19 @@ void FollowFocusedEditor(QMenu* editMenu) {
   });
 }
 
+// An event filter that hands every event to a function.
+class FilterFunction : public QObject {
+ public:
+  FilterFunction(std::function<bool(QObject*, QEvent*)> filter, QObject* parent)
+      : QObject(parent), filter_(std::move(filter)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override { return filter_(watched, event); }
+
+ private:
+  std::function<bool(QObject*, QEvent*)> filter_;
+};
+
 }  // namespace
 
 MainMenuBar* MainMenuBar::instance() {
@@ -55,6 +71,22 @@ MainMenuBar::MainMenuBar() {
   setObjectName(QStringLiteral("MainMenuBar"));
   for (const MenuRow& row : MenuRows()) addRow(row);
   if (QMenu* edit = menu(kEditMenu)) FollowFocusedEditor(edit);
+  // Sees the shortcut overrides of every text area and the keys of its own
+  // menus. A filter object of its own: the bar adds and removes itself as the
+  // application's filter while it follows the Alt key.
+  QCoreApplication::instance()->installEventFilter(
+      new FilterFunction([this](QObject* watched, QEvent* event) { return routeKey(watched, event); }, this));
+}
+
+bool MainMenuBar::isItemShortcut(const QKeyEvent* key) const {
+  const QKeySequence pressed(key->keyCombination());
+  for (const QAction* action : findChildren<QAction*>()) {
+    if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed &&
+        !IsEditCommand(action->objectName())) {
+      return true;
+    }
+  }
+  return false;
 }
 
 void MainMenuBar::addRow(const MenuRow& row) {
@@ -115,6 +147,30 @@ void MainMenuBar::addRow(const MenuRow& row) {
 void MainMenuBar::chosen(const QString& name, int index) {
   QWidget* front = QApplication::activeWindow();
   DispatchMenuCommand(name, index, front ? front : window());
+}
+
+bool MainMenuBar::routeKey(QObject* watched, QEvent* event) {
+  // A text area claims the keys of its own bindings before any shortcut; on
+  // X11 these include Ctrl+D (delete a character) and Ctrl+E (end of line).
+  // The items' shortcuts come first: the override is left unclaimed, and
+  // where no item takes the key it still reaches the text area.
+  if (event->type() == QEvent::ShortcutOverride && isItemShortcut(static_cast<QKeyEvent*>(event))) return true;
+  // Escape in one of the bar's menus closes it as the bar's own Escape does,
+  // which also gives the keyboard back to the widget that had it. Left to the
+  // menu, the bar would keep the keyboard to move between its titles: typing
+  // would reach no text area, and the Edit items would find none to act on.
+  if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    auto* menu = qobject_cast<QMenu*>(watched);
+    if (menu != nullptr && key->matches(QKeySequence::Cancel) && menu->isVisible() &&
+        actions().contains(menu->menuAction())) {
+      QKeyEvent cancel(QEvent::KeyPress, key->key(), key->modifiers());
+      keyPressEvent(&cancel);
+      menu->hide();  // in case the bar no longer counted it as open
+      return true;
+    }
+  }
+  return false;
 }
 
 QAction* MainMenuBar::item(const QString& name, int index) const {

@@ -9,6 +9,7 @@
 #include "app/menutable.h"
 
 class QAction;
+class QKeyEvent;
 class QMainWindow;
 class QMenu;
 
@@ -36,6 +37,12 @@ class MainMenuBar : public QMenuBar {
   MainMenuBar();
   void addRow(const MenuRow& row);
   void chosen(const QString& name, int index);
+  // Whether the key is the shortcut of an enabled item other than the Edit
+  // items (which act as the text areas' own keys do).
+  bool isItemShortcut(const QKeyEvent* key) const;
+  // Looks at every event of the application first; true when it took the
+  // event.
+  bool routeKey(QObject* watched, QEvent* event);
 };
 
 // The Index of a menu item, kNoIndex when it belongs to no item array.

@@ -8,11 +8,15 @@ namespace penrook {
 namespace {
 
 void ShowModal(const QString& text) {
-  QMessageBox box(QApplication::activeWindow());
+  QWidget* front = QApplication::activeWindow();
+  QMessageBox box(front);
   box.setText(text);
   box.setTextFormat(Qt::PlainText);
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
+  // The keyboard goes back to the window in front, also where no window
+  // manager hands it back.
+  if (front != nullptr) front->activateWindow();
 }
 
 MessagePresenter& Presenter() {

@@ -107,6 +107,9 @@ void Penrook::startUp() {
   // deleted on close), the program ends, even while other windows are open.
   connect(window, &QObject::destroyed, this, [] { QCoreApplication::exit(0); });
   window->show();
+  // The writer can type and use the shortcuts at once, also where no window
+  // manager hands the new window the keyboard.
+  window->activateWindow();
 }
 
 }  // namespace penrook

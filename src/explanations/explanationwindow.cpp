@@ -114,6 +114,9 @@ void ExplanationWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void ExplanationWindow::Show() {
+  // A window the writer minimised comes back as it was before (maximised
+  // stays maximised).
+  if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   show();
   raise();
   activateWindow();

@@ -44,7 +44,8 @@ class ExplanationWindow : public QWidget {
 
   ExplanationTextArea* TextArea1() const { return textArea1_; }
 
-  // Makes the window visible and brings it to the front.
+  // Makes the window visible, restored when it was minimised, and brings it
+  // to the front.
   void Show();
 
  protected:

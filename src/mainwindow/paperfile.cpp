@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <array>
 
@@ -43,6 +44,15 @@ Text DecodeWindows1256(std::string_view bytes) {
   return out;
 }
 
+Text DecodePaperBytes(const QByteArray& bytes) {
+  // Stateless: a sequence cut off at the end of the file is an error, not
+  // bytes held back for more input. The decoder drops a leading BOM.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8(bytes);
+  if (!utf8.hasError()) return decoded.toStdU32String();
+  return DecodeWindows1256(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 Text StraightenQuotes(Text text) {
   text = ReplaceAll(text, U"\u2018", U"'");
   text = ReplaceAll(text, U"\u2019", U"'");
@@ -56,7 +66,9 @@ Text StraightenQuotes(Text text) {
 PaperFile ReadPaperFile(const QString& path) {
   PaperFile result;
   QFile file(path);
-  if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+  // Opening a named pipe for reading would wait for a writer, and a device
+  // may never end: only regular files (or links to them) are opened.
+  if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
     result.error = QStringLiteral("The file \"%1\" could not be read.").arg(Named(path));
     return result;
   }
@@ -74,7 +86,7 @@ PaperFile ReadPaperFile(const QString& path) {
   } else if (bytes.contains('\0')) {
     result.error = QStringLiteral("The file \"%1\" is not a text file and was not opened.").arg(Named(path));
   } else {
-    result.text = StraightenQuotes(DecodeWindows1256(std::string_view(bytes.constData(), bytes.size())));
+    result.text = StraightenQuotes(DecodePaperBytes(bytes));
   }
   return result;
 }

@@ -63,11 +63,19 @@ QStringList ChooseFilesWithDialog() {
 // The preparation of a text without touching the shared state.
 Text Prepared(const Text& paper) { return cleanthetext(paper); }
 
-// Reference size of the window's content area; the controls that follow the
-// window keep their distances to its right and lower edges.
+// The window's content area below the menu bar as it opens. The tab panel
+// keeps its distances to the area's right and lower edges; the panes keep
+// theirs to the tab panel's edges, inside its page. The controls of the top
+// row keep their places.
+constexpr int kContentWidth = 1258, kContentHeight = 620;
 constexpr int kTabLeft = 48, kTabTop = 75, kTabRightMargin = 43, kTabBottomMargin = 20;
-constexpr int kPaneLeft = 73, kPaneTop = 167, kPaneRightMargin = 20, kPaneBottomMargin = 20;
-constexpr int kPreviousFromRight = 315, kMarkerFromRight = 210, kNextFromRight = 123, kTopRowY = 51;
+constexpr int kPaneLeft = 73, kPaneTop = 167, kPaneInsetRight = 25, kPaneInsetBottom = 25;
+// The smallest content area: the tab panel reaches at least to the right edge
+// of Next (the top row's last control, 1135 + 80), and the panes keep room to
+// write in.
+constexpr int kMinPaneHeight = 120;
+constexpr int kMinContentWidth = 1135 + 80 + kTabRightMargin;
+constexpr int kMinContentHeight = kPaneTop + kMinPaneHeight + kPaneInsetBottom + kTabBottomMargin;
 
 }  // namespace
 
@@ -84,9 +92,8 @@ Window1::Window1() {
   // A titled window with a close and a minimise button, no maximise button.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setMinimumSize(64, 64);
   setMaximumSize(32000, 32000);
-  resize(1258, 620);
+  resize(kContentWidth, kContentHeight);
   CreateControls();
   CreateRunControls();
   ConnectHandlers();
@@ -120,6 +127,8 @@ QPlainTextEdit* Window1::TextArea(const QString& name, const QString& text, QRec
 void Window1::CreateControls() {
   central_ = new QWidget(this);
   central_->setObjectName(QStringLiteral("Window1Content"));
+  // The window's own minimum follows from it, the menu bar included.
+  central_->setMinimumSize(kMinContentWidth, kMinContentHeight);
   setCentralWidget(central_);
 
   tabPanel1_ = new QTabWidget(central_);
@@ -219,11 +228,18 @@ void Window1::CreateControls() {
   rejectedoutput_->raise();
   inputtext_->raise();
   LayoutControls();
+
+  // Tab order: the paper first, then the results, the tabs, Previous and
+  // Next. The window opens with the focus in the paper, ready to type.
+  QWidget* const order[] = {inputtext_, outputtext_, tabPanel1_, previousBtn_, nextButton_};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  inputtext_->setFocus();
 }
 
 void Window1::ConnectHandlers() {
   central_->installEventFilter(this);
   inputtext_->viewport()->installEventFilter(this);
+  canvas2_->installEventFilter(this);
 
   connect(tabPanel1_, &QTabWidget::currentChanged, this, [this] { TabPanel1_Change(); });
   connect(canvas2_, &Canvas::MouseDown, this, [this] { Canvas2_MouseDown(); });
@@ -249,18 +265,15 @@ void Window1::ConnectHandlers() {
           [this](const QPoint& position) { inputtext_ContextMenu(position); });
 }
 
-// The tab panel, the top row and the panes follow the window's size; the
-// pane rectangle always lies wholly inside the window.
+// The tab panel and the panes follow the window's size; the pane rectangle
+// always lies inside the tab panel's page.
 void Window1::LayoutControls() {
-  const int w = central_->width();
-  const int h = central_->height();
-  tabPanel1_->setGeometry(kTabLeft, kTabTop, std::max(0, w - kTabLeft - kTabRightMargin),
-                          std::max(0, h - kTabTop - kTabBottomMargin));
-  previousBtn_->move(w - kPreviousFromRight, kTopRowY);
-  marker_->move(w - kMarkerFromRight, kTopRowY);
-  nextButton_->move(w - kNextFromRight, kTopRowY);
-  const QRect pane(kPaneLeft, kPaneTop, std::max(0, w - kPaneLeft - kPaneRightMargin),
-                   std::max(0, h - kPaneTop - kPaneBottomMargin));
+  const int w = std::max(central_->width(), kMinContentWidth);
+  const int h = std::max(central_->height(), kMinContentHeight);
+  const QRect tabs(kTabLeft, kTabTop, w - kTabLeft - kTabRightMargin, h - kTabTop - kTabBottomMargin);
+  tabPanel1_->setGeometry(tabs);
+  const QRect pane(QPoint(kPaneLeft, kPaneTop),
+                   QPoint(tabs.right() - kPaneInsetRight, tabs.bottom() - kPaneInsetBottom));
   inputtext_->setGeometry(pane);
   for (QWidget* other : {static_cast<QWidget*>(outputtext_), static_cast<QWidget*>(rejectedoutput_)}) {
     if (!other->isHidden()) other->setGeometry(pane);
@@ -272,7 +285,27 @@ bool Window1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == central_) LayoutControls();
     if (watched == inputtext_->viewport()) canvas2_->setGeometry(inputtext_->viewport()->rect());
   }
+  // Scrolling the input pane moves the children of its text area with the
+  // text, the placeholder too (even while hidden): it is put back over the
+  // whole area.
+  if (event->type() == QEvent::Move && watched == canvas2_ && canvas2_->pos() != QPoint(0, 0)) {
+    canvas2_->setGeometry(inputtext_->viewport()->rect());
+  }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::showEvent(QShowEvent* event) {
+  // On the first show the window takes its content area's size below the
+  // menu bar that it shows by then.
+  if (!contentSized_) {
+    contentSized_ = true;
+    int bar = 0;
+    if (QWidget* menu = menuWidget(); menu != nullptr && menu->isVisibleTo(this)) {
+      bar = menu->hasHeightForWidth() ? menu->heightForWidth(kContentWidth) : menu->sizeHint().height();
+    }
+    resize(kContentWidth, kContentHeight + bar);
+  }
+  QMainWindow::showEvent(event);
 }
 
 void Window1::closeEvent(QCloseEvent* event) {
@@ -354,6 +387,24 @@ void Window1::ShowIssueView(const IssueView& view, bool withPositionLabel) {
 
 void Window1::ShowBolded(const HeaderBolding& pane) { ShowHeaderBolding(outputtext_, pane); }
 
+void Window1::Bolding() {
+  static constexpr TextView kMark = U"[BOLD]";
+  Text text = FromQString(outputtext_->toPlainText());
+  const std::int64_t a = InStr(1, text, kMark);
+  if (a == 0) return;
+  text = Replace(text, kMark, U"");
+  // Searched in the text without the first mark, so the second mark's
+  // position is the end of the run between the two.
+  const std::int64_t b = InStr(1, text, kMark);
+  text = Replace(text, kMark, U"");
+  SetPlainText(outputtext_, ToQString(text));
+  if (b == 0) return;
+  QTextCharFormat format;
+  format.setFontWeight(QFont::Bold);
+  format.setForeground(QColor(64, 155, 252));
+  FormatCodePoints(outputtext_, text, a - 1, b - a, format);
+}
+
 bool Window1::placeholderOn() const { return !canvas2_->isHidden(); }
 
 void Window1::inputtext_TextChange() {
@@ -417,12 +468,19 @@ void Window1::OpenMyFile_Action() {
     end.movePosition(QTextCursor::End);
     end.insertText(ToQString(EndOfLine + file.text));
   }
+  // Back from the dialog (which belongs to no window) and the messages, the
+  // keyboard returns to this window, also where no window manager hands it
+  // back.
+  activateWindow();
 }
 
 // ----------------------------------------------------------------- Clearing
 
 void Window1::ClearInputText_Action() {
-  inputtext_->setPlainText(QString());
+  // Removed as one edit, so that Undo brings the paper back.
+  QTextCursor all(inputtext_->document());
+  all.select(QTextCursor::Document);
+  all.removeSelectedText();
   canvas2_->show();
   ForgetPreparedText();
   setResultsText(kResultsPaneText);

@@ -94,6 +94,10 @@ class Window1 : public QMainWindow {
   // position label (when asked) and header bolding. Does nothing when
   // resultsIndex lies outside the result list.
   void issueDisplay(bool withPositionLabel = true);
+  // Removes the first two "[BOLD]" marks of the results pane and sets the
+  // text between them bold and blue. With a single mark, the mark is removed
+  // and nothing is set bold; without one, the pane stays as it is.
+  void Bolding();
   // Whether the paste placeholder is on (it shows over the empty input pane).
   bool placeholderOn() const;
 
@@ -117,6 +121,7 @@ class Window1 : public QMainWindow {
   bool StartFinalReportRun();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -195,6 +200,7 @@ class Window1 : public QMainWindow {
   CommandRegistry commands_;
   Engine engine_;
   RunWorker worker_{engine_};  // after engine_: stopped before the state goes
+  bool contentSized_ = false;
   bool paperChangedDuringRun_ = false;
   // Previous and Next as they stood when the running run started.
   bool previousEnabledBeforeRun_ = false;

@@ -1,6 +1,8 @@
 // The window's menu commands, registered by item name: the single checks, the
 // button presses, clearing and the messages of items not yet available.
 #include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "app/hooks.h"
@@ -96,6 +98,8 @@ bool Window1::RunSingleCheck(std::string_view checkName, bool twoStep) {
   if (runActive()) return true;
   nextButton_->setEnabled(false);
   previousBtn_->setEnabled(false);
+  // The position in the result list goes with the buttons that step through it.
+  marker_->setText(QString());
   engine_.singleMethodCalled = true;
   if (twoStep) selectPage(0);
   selectPage(1);
@@ -147,6 +151,10 @@ bool Window1::cleartextbtn() {
   Press(clearInputText_);
   Press(clearoutputtext_);
   engine_.clearResults();
+  // The tabs match the input pane on show, which takes the focus for the
+  // new paper.
+  selectPage(0);
+  inputtext_->setFocus();
   return true;
 }
 

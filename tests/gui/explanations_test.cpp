@@ -8,6 +8,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/dispatch.h"
@@ -442,6 +443,29 @@ TEST_F(Explanations, OpenersShowTheWindowWithTheTextItHolds) {
   EXPECT_EQ(Win()->pos(), ExplanationPlacement());
   EXPECT_EQ(Text(), text);
   EXPECT_EQ(Bold(), bold);
+}
+
+// Each way of asking for the window restores it when the writer minimised it.
+TEST_F(Explanations, AMinimisedWindowComesBackRestored) {
+  Choose("SymbolE");
+  const std::vector<std::function<void()>> openers = {
+      [this] { Choose("ThisE"); },
+      [this] { QTest::keyClick(main_, Qt::Key_L, Qt::ControlModifier); },
+      [this] { QTest::mouseClick(main_->Canvas1(), Qt::LeftButton, {}, QPoint(20, 10)); },
+  };
+  for (std::size_t i = 0; i < openers.size(); ++i) {
+    SCOPED_TRACE(i);
+    Win()->showMinimized();
+    ASSERT_TRUE(Win()->isMinimized());
+    ASSERT_TRUE(BringToFront(main_));
+    openers[i]();
+    EXPECT_TRUE(Win()->isVisible());
+    EXPECT_FALSE(Win()->isMinimized());
+  }
+  // A maximised window stays maximised when it is asked for again.
+  Win()->showMaximized();
+  Choose("ThisE");
+  EXPECT_TRUE(Win()->isMaximized());
 }
 
 TEST_F(Explanations, AClosedWindowComesBackFresh) {

@@ -1,6 +1,8 @@
 // The window's menu commands: single checks, clearing, messages, the hidden
 // buttons and the explanations box button.
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 #include "engine/checktable.h"
 #include "engine/display.h"
 #include "engine/prepare.h"
+#include "app/mainmenubar.h"
 #include "gui/app_test_support.h"
 #include "window_fixture.h"
 
@@ -55,12 +58,13 @@ TEST_F(WindowTest, SingleCheckWritesItsFindingsIntoTheResultsPane) {
     EXPECT_TRUE(ResultsOnShow());
     EXPECT_FALSE(w->PreviousBtn()->isEnabled());
     EXPECT_FALSE(w->NextButton()->isEnabled());
+    // No position beside the disabled buttons over a single check's output.
+    EXPECT_TRUE(w->marker()->text().isEmpty());
     EXPECT_FALSE(w->engine().singleMethodCalled);
     EXPECT_EQ(w->engine().workingtext, cleanthetext(FromQString(LongSentencePaper())));
   }
-  // The result list and the position label keep what the run left.
+  // The result list keeps what the run left.
   EXPECT_EQ(w->engine().resultCount(), 1u);
-  EXPECT_EQ(w->marker()->text(), "1  of  1");
   EXPECT_EQ(w->inputtext()->toPlainText(), LongSentencePaper());
 }
 
@@ -136,7 +140,7 @@ TEST_F(WindowTest, SingleCheckMessageIsOnShowAfterClearing) {
   SetPaper("One short sentence.");
   w->selectPage(1);
   EXPECT_TRUE(Invoke("cleartextbtn", -1));
-  ASSERT_EQ(Page(), 1);
+  ASSERT_EQ(Page(), 0);
   ASSERT_TRUE(InputOnShow());
   SetPaper("Another short sentence.");
   EXPECT_TRUE(Invoke("AnalyzeSentenceLength"));
@@ -190,7 +194,7 @@ TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
   EXPECT_EQ(e.resultsIndex, 0);
   EXPECT_FALSE(w->PreviousBtn()->isEnabled());
   EXPECT_FALSE(w->NextButton()->isEnabled());
-  EXPECT_EQ(Page(), 1);
+  EXPECT_EQ(Page(), 0);
   // The cleared paper's prepared text is gone with it.
   EXPECT_TRUE(e.workingtext.empty());
 
@@ -201,6 +205,99 @@ TEST_F(WindowTest, ClearTheTextEmptiesPaperResultsAndList) {
   EXPECT_TRUE(Invoke("cleartextbtn", -1));
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_TRUE(w->placeholderOn());
+}
+
+// Takes Ctrl+D and Ctrl+E for the text area, as the text areas' own key
+// bindings do on X11 (delete a character, go to the end of the line).
+class X11TextBindings : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() != Qt::ControlModifier || (key->key() != Qt::Key_D && key->key() != Qt::Key_E)) return false;
+    event->accept();
+    return true;
+  }
+};
+
+// What the writer does with the keyboard alone: type at once, clear the paper
+// with Ctrl+D and bring it back with Ctrl+Z.
+TEST_F(WindowTest, StartsReadyToTypeAndClearingCanBeUndone) {
+  InstallMenuBar(w);
+  w->menuWidget()->show();  // set after the window was shown
+  X11TextBindings bindings;
+  w->inputtext()->installEventFilter(&bindings);
+  ASSERT_TRUE(testing::BringToFront(w));
+  ASSERT_EQ(QApplication::focusWidget(), w->inputtext());
+  QTest::keyClicks(QApplication::focusWidget(), "My paper.");
+  EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
+  EXPECT_FALSE(w->placeholderOn());
+
+  // Ctrl+D in the paper is the menu's "Clear the Text", not the text area's
+  // own binding.
+  for (const int round : {1, 2}) {
+    SCOPED_TRACE(round);
+    if (round == 2) {
+      // From the "Results" page, with the focus on the tabs.
+      w->selectPage(1);
+      w->TabPanel1()->setFocus();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(messages.size(), static_cast<std::size_t>(round));
+    EXPECT_EQ(messages.back(), "Paste your new text here.");
+    EXPECT_TRUE(w->inputtext()->toPlainText().isEmpty());
+    EXPECT_TRUE(w->placeholderOn());
+    EXPECT_EQ(Page(), 0);
+    EXPECT_TRUE(InputOnShow());
+    EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(w->inputtext()->toPlainText(), "My paper.");
+    EXPECT_FALSE(w->placeholderOn());
+    // The result side stays cleared.
+    EXPECT_EQ(w->engine().resultCount(), 0u);
+  }
+}
+
+// A menu of the bar closed with Escape leaves the keyboard with the paper,
+// and the Edit items act on it.
+TEST_F(WindowTest, EscapeFromAMenuLeavesTheKeyboardWithThePaper) {
+  InstallMenuBar(w);
+  w->menuWidget()->show();
+  ASSERT_TRUE(testing::BringToFront(w));
+  SetPaper("A paper.");
+  w->inputtext()->moveCursor(QTextCursor::End);
+  MainMenuBar* bar = MainMenuBar::instance();
+  QMenu* edit = bar->menu(QStringLiteral("EditMenu"));
+  struct Case {
+    const char* menu;
+    bool byKey;  // opened with Alt and its letter, else with a click on its title
+  };
+  for (const Case c : {Case{"FileMenu", false}, Case{"EditMenu", false}, Case{"FileMenu", true}}) {
+    SCOPED_TRACE(std::string(c.menu) + (c.byKey ? " by key" : " by click"));
+    QMenu* menu = bar->menu(QString::fromLatin1(c.menu));
+    ASSERT_NE(menu, nullptr);
+    if (c.byKey) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    } else {
+      QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    }
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->inputtext());
+    // The Edit menu opened now offers what applies to the paper.
+    emit edit->aboutToShow();
+    QStringList enabled;
+    for (const QAction* action : edit->actions()) {
+      if (!action->isSeparator() && action->isEnabled()) enabled << action->objectName();
+    }
+    emit edit->aboutToHide();
+    EXPECT_TRUE(enabled.contains("EditSelectAll")) << enabled.join(' ').toStdString();
+    // Typing goes into the paper.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+  }
+  EXPECT_EQ(w->inputtext()->toPlainText(), "A paper.xxx");
 }
 
 TEST_F(WindowTest, ClearInputTextAloneLeavesTheResultSide) {

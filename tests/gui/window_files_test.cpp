@@ -1,7 +1,10 @@
-// Opening papers from files: Windows-1256 reading, quote straightening, the
-// order of the files, and files that cannot be a paper.
+// Opening papers from files: UTF-8 or Windows-1256 reading, quote
+// straightening, the order of the files, and files that cannot be a paper.
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "mainwindow/paperfile.h"
 
@@ -52,12 +55,52 @@ TEST_F(OpenFilesTest, AppendsEachFileAfterALineEndInTheDialogsOrder) {
   Open({arabic, utf8, empty, crlf});
   EXPECT_EQ(w->inputtext()->toPlainText(),
             QString::fromUtf8("\nHe said \"hi\" and 'ok' \u0627\u0644\u20AC\u06D2"
-                              "\nit\u2019s \u2018a\u2019 \u00E2\u20AC\u0153q\u00E2\u20AC\u200C"
+                              "\nit's 'a' \"q\""
                               "\n"
                               "\none\ntwo"));
   EXPECT_TRUE(messages.empty());
   EXPECT_FALSE(w->placeholderOn());
   EXPECT_EQ(Page(), 0);
+}
+
+// Each kind of file the writer may choose, alone in an empty input pane: the
+// text it adds, or the message it gives.
+TEST_F(OpenFilesTest, ReadsUtf8AsUtf8AndOtherTextAsWindows1256) {
+  ASSERT_TRUE(QDir(dir_.path()).mkdir("folder"));
+  const QString pipe = dir_.filePath("pipe");
+  ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+  struct Case {
+    const char* name;
+    QByteArray bytes;  // written to a regular file unless the name is taken
+    QString added;     // the input pane's text afterwards
+    QString message;   // the one message shown, if any
+  };
+  const QByteArray cafe = "Caf\xC3\xA9 \xE2\x80\x9Cpopular\xE2\x80\x9D \xE2\x80\x94 1\xE2\x80\x93" "2 na\xC3\xAFve.";
+  const QString cafeText = QString::fromUtf8("\nCaf\u00E9 \"popular\" \u2014 1\u20132 na\u00EFve.");
+  const Case cases[] = {
+      {"utf8.txt", cafe, cafeText, {}},
+      {"bom.txt", "\xEF\xBB\xBF" + cafe, cafeText, {}},
+      {"utf8-lines.txt", "\xE2\x80\x98One\xE2\x80\x99\r\ntwo \xF0\x9F\x98\x80\n",
+       QString::fromUtf8("\n'One'\r\ntwo \U0001F600\n").replace("\r\n", "\n"), {}},
+      {"arabic.txt", "\xC7\xE1\xDA\xD1\xC8\xED\xC9 \x93q\x94 \xE9", QString::fromUtf8("\n\u0627\u0644\u0639\u0631\u0628\u064A\u0629 \"q\" \u00E9"), {}},
+      {"ascii.txt", "Plain \"ASCII\" text.", "\nPlain \"ASCII\" text.", {}},
+      // Not UTF-8 (a lone lead byte, a truncated sequence at the end): all
+      // of it is read as Windows-1256.
+      {"invalid.txt", "na\xEFve \xE2\x80\x99s\xE2\x80", QString::fromUtf8("\nna\u00EFve \u2019s\u00E2\u20AC"), {}},
+      {"empty.txt", "", "\n", {}},
+      {"pipe", {}, "", "The file \"pipe\" could not be read."},
+      {"folder", {}, "", "The file \"folder\" could not be read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir_.filePath(QString::fromLatin1(c.name));
+    if (!QFileInfo::exists(path)) Write(QString::fromLatin1(c.name), c.bytes);
+    w->inputtext()->clear();
+    messages.clear();
+    Open({path});
+    EXPECT_EQ(w->inputtext()->toPlainText(), c.added);
+    EXPECT_EQ(messages, c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message});
+  }
 }
 
 TEST_F(OpenFilesTest, SkipsFilesThatCannotBeAPaperAndKeepsTheRest) {

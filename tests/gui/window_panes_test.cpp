@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -73,21 +74,48 @@ TEST_F(WindowTest, ClosingEndsTheWindowAndAFreshOneFollows) {
   EXPECT_TRUE(w->engine().workingtext.empty());
 }
 
-TEST_F(WindowTest, PanesLieInsideTheWindowAndFollowItsSize) {
-  for (const QSize size : {QSize(1258, 620), QSize(700, 380), QSize(1600, 1000)}) {
-    w->resize(size);
+TEST_F(WindowTest, LayoutKeepsItsPlacesAndEveryControlInSight) {
+  // A window opened as the program opens it, its menu bar set first.
+  delete w.data();
+  w = Window1::instance();
+  InstallMenuBar(w);
+  w->show();
+  Settle();
+  QWidget* content = w->centralWidget();
+  ASSERT_TRUE(w->menuWidget()->isVisible());
+  EXPECT_EQ(content->size(), QSize(1258, 620));
+  EXPECT_EQ(content->y(), w->menuWidget()->height());
+
+  for (const QSize size : {QSize(1258, 620), QSize(1600, 1000), QSize(100, 100), QSize(2000, 300)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    w->resize(size + QSize(0, w->menuWidget()->height()));
     Settle();
-    const QRect content = w->centralWidget()->rect();
+    // Previous, the position label and Next stand where they were made.
+    EXPECT_EQ(w->PreviousBtn()->geometry(), QRect(943, 51, 80, 20));
+    EXPECT_EQ(w->marker()->geometry(), QRect(1048, 51, 84, 19));
+    EXPECT_EQ(w->NextButton()->geometry(), QRect(1135, 51, 80, 20));
+    // Every control on show lies inside the window, none over another.
+    const QWidget* shown[] = {w->Canvas1(), w->PreviousBtn(), w->marker(), w->NextButton(), w->TabPanel1()};
+    for (const QWidget* a : shown) {
+      EXPECT_TRUE(content->rect().contains(a->geometry())) << a->objectName().toStdString();
+      for (const QWidget* b : shown) {
+        if (a != b) {
+          EXPECT_FALSE(a->geometry().intersects(b->geometry())) << a->objectName().toStdString();
+        }
+      }
+    }
+    // The input pane lies inside the tab panel's page, with room to write.
+    QWidget* page = w->TabPanel1()->widget(0);
+    const QRect pageRect(page->mapTo(content, QPoint(0, 0)), page->size());
     const QRect input = w->inputtext()->geometry();
-    EXPECT_TRUE(content.contains(input)) << size.width() << "x" << size.height();
-    EXPECT_EQ(content.right() - input.right(), 20);
-    EXPECT_EQ(content.bottom() - input.bottom(), 20);
-    EXPECT_TRUE(content.contains(w->TabPanel1()->geometry()));
-    EXPECT_TRUE(content.contains(w->NextButton()->geometry()));
+    EXPECT_TRUE(pageRect.contains(input)) << pageRect.x() << "," << pageRect.y() << " " << pageRect.width() << "x"
+                                          << pageRect.height();
+    EXPECT_GE(input.height(), 100);
+    EXPECT_EQ(w->Canvas2()->geometry(), w->inputtext()->viewport()->rect());
     // The results pane takes the pane rectangle and keeps following it.
     w->selectPage(1);
     EXPECT_EQ(w->outputtext()->geometry(), input);
-    w->resize(size + QSize(10, 10));
+    w->resize(w->size() + QSize(10, 10));
     Settle();
     EXPECT_EQ(w->outputtext()->geometry(), w->inputtext()->geometry());
     w->selectPage(0);
@@ -142,6 +170,34 @@ TEST_F(WindowTest, PlaceholderFollowsTheInputPanesEmptiness) {
   w->selectPage(1);
   EXPECT_FALSE(w->Canvas2()->isVisible());
   EXPECT_TRUE(w->placeholderOn());
+}
+
+TEST_F(WindowTest, PlaceholderFillsTheEmptyPaneAfterEveryClear) {
+  const auto fillsThePane = [this] {
+    return w->placeholderOn() && w->Canvas2()->geometry() == w->inputtext()->viewport()->rect();
+  };
+  ASSERT_TRUE(fillsThePane());
+  QString longPaper;
+  for (int i = 0; i < 200; ++i) longPaper += QStringLiteral("Line %1 of a paper long enough to scroll.\n").arg(i);
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    // A long paper, read at its end, then cleared.
+    SetPaper(longPaper);
+    w->inputtext()->moveCursor(QTextCursor::End);
+    w->inputtext()->ensureCursorVisible();
+    Settle();
+    ASSERT_GT(w->inputtext()->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(Invoke("cleartextbtn", -1));
+    Settle();
+    EXPECT_TRUE(fillsThePane());
+    // A paste scrolled to its end and removed with Undo.
+    QApplication::clipboard()->setText(longPaper);
+    w->inputtext()->paste();
+    Settle();
+    w->inputtext()->undo();
+    Settle();
+    EXPECT_TRUE(fillsThePane());
+  }
 }
 
 // The actions of the contextual menu that pops up on the input pane.
@@ -218,6 +274,35 @@ TEST_F(WindowTest, IssueDisplayShowsTheEntryWithItsBoldHeaderAndPosition) {
   e.resultsIndex = 3;
   w->issueDisplay();
   EXPECT_EQ(Pane(), "No header at all.");
+}
+
+// Bolding turns the text between the first two "[BOLD]" marks of the results
+// pane bold and blue, and removes those marks.
+TEST_F(WindowTest, BoldingSetsTheTextBetweenTwoMarksBoldAndBlue) {
+  struct Case {
+    const char* pane;  // UTF-8
+    const char* shown;
+    const char* bold;
+  };
+  const Case cases[] = {
+      {"Read [BOLD]this \U0001F600 part[bold] now.", "Read this \U0001F600 part now.", "this \U0001F600 part"},
+      {"[BOLD]a[BOLD] b [BOLD]c", "a b [BOLD]c", "a"},
+      {"Only [BOLD]one mark.", "Only one mark.", ""},
+      {"No mark at all.", "No mark at all.", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pane);
+    w->setResultsText(FromQString(QString::fromUtf8(c.pane)));
+    w->Bolding();
+    EXPECT_EQ(Pane(), QString::fromUtf8(c.shown));
+    EXPECT_EQ(BoldCharacters(w->outputtext()), QString::fromUtf8(c.bold));
+    QTextCursor cursor(w->outputtext()->document());
+    for (int i = 0; i < Pane().size(); ++i) {
+      cursor.setPosition(i + 1);
+      const bool bold = cursor.charFormat().fontWeight() == QFont::Bold;
+      EXPECT_EQ(cursor.charFormat().foreground().color() == QColor(64, 155, 252), bold) << i;
+    }
+  }
 }
 
 }  // namespace
