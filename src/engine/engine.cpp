@@ -2,7 +2,25 @@
 
 #include "prepare.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace penrook {
+
+#if defined(__GLIBC__)
+namespace {
+// The analysis makes and drops buffers the size of the paper many times in a
+// run. Kept by the allocator (up to 128 MB) instead of going back to the
+// system after each use, they are reused without the system handing out and
+// clearing fresh pages every time.
+const bool kFreedBuffersKept = [] {
+  mallopt(M_MMAP_THRESHOLD, 64 << 20);
+  mallopt(M_TRIM_THRESHOLD, 128 << 20);
+  return true;
+}();
+}  // namespace
+#endif
 
 Engine::Engine(Engine&& other) noexcept { *this = std::move(other); }
 

@@ -7,7 +7,6 @@
 
 #include "WordChoice.h"
 #include "engine/checks.h"
-#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -147,34 +146,25 @@ Text ExampleEntry(std::int64_t n, TextView padded, TextView piece) {
 }
 
 // Every phrase in one direction, plain to protected or back, each in its own
-// replace-all pass in list order, keeping the letters of the text. Every
-// phrase begins and ends with a blank, and a pass changes only what stands
-// between the blanks of the occurrences it replaces: the plain forms gain
-// underscores there and the protected forms lose theirs, so no pass makes an
-// occurrence of a later phrase that was not already in the text. One search
-// for all phrases therefore tells which passes can find anything; the others
-// are skipped.
-Text RewritePhrases(Text text, bool protect) {
-  static const auto finders = [] {
-    std::vector<Text> plain, protectedForms;
+// replace-all pass in list order, keeping the letters of the text. The passes
+// are made together: every phrase begins and ends with a blank, no phrase
+// holds another's blank-bounded words, and a pass changes only what stands
+// between the blanks of the occurrences it replaces (the plain forms gain an
+// underscore at every word and the protected forms lose theirs), so no pass
+// makes or breaks an occurrence of another phrase.
+Text RewritePhrases(const Text& text, bool protect) {
+  static const auto passes = [] {
+    std::array<std::vector<Replacement>, 2> both;
     for (const ProtectedPhrase& p : kProtectedPhrases) {
-      plain.emplace_back(p.plain);
-      protectedForms.emplace_back(p.protectedForm);
+      both[0].push_back({Text(p.plain), Text(p.protectedForm)});
+      both[1].push_back({Text(p.protectedForm), Text(p.plain)});
     }
-    return std::array<MultiFinder, 2>{MultiFinder(plain), MultiFinder(protectedForms)};
+    return both;
   }();
-  std::vector<std::size_t> first;
-  finders[protect ? 0 : 1].FirstStarts(text, first);
-  for (std::size_t k = 0; k < kProtectedPhrases.size(); ++k) {
-    if (first[k] == TextView::npos) continue;
-    const ProtectedPhrase& p = kProtectedPhrases[k];
-    text = protect ? ReplaceAllKeepCase(std::move(text), p.plain, p.protectedForm)
-                   : ReplaceAllKeepCase(std::move(text), p.protectedForm, p.plain);
-  }
-  return text;
+  return ReplaceAllOfEach(text, passes[protect ? 0 : 1], ReplaceMode::KeepCase);
 }
 
-Text UnprotectPhrases(Text text) { return RewritePhrases(std::move(text), false); }
+Text UnprotectPhrases(const Text& text) { return RewritePhrases(text, false); }
 
 }  // namespace
 
@@ -182,7 +172,7 @@ void FakeFriend(Engine& e) {
   BeginCheck(e, U"Fake Friends");
   // The phrases keep the paper's letters, so the writer's "United States"
   // comes back as written.
-  e.workingtext = RewritePhrases(std::move(e.workingtext), true);
+  e.workingtext = RewritePhrases(e.workingtext, true);
 
   const std::vector<Text> notes = Split(kFakeFriendNotes, EndOfLine);
   const std::vector<ListedWord> words = ListedWords(notes);
@@ -204,7 +194,7 @@ void FakeFriend(Engine& e) {
   body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(body)));
   DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd) + body);
   // The later checks quote the paper's own phrases, not their protected forms.
-  e.workingtext = UnprotectPhrases(std::move(e.workingtext));
+  e.workingtext = UnprotectPhrases(e.workingtext);
 }
 
 }  // namespace penrook

@@ -23,44 +23,20 @@ const Text kThisVerbList =
 
 // " this " + verb + " " becomes " ~this " + verb + "~ ", for "this" and
 // "This" and each verb exactly as listed, one replace-all pass per phrase.
-//
-// Every phrase begins and ends with a blank and no verb holds "this", so two
-// occurrences of different phrases share a blank at most, and the marks of
-// one never fall inside another: no pass makes or breaks an occurrence of a
-// later phrase. The passes are therefore made together: one search finds
-// every occurrence of every phrase, each phrase keeps its occurrences left to
-// right without overlap, as its pass would, and the marks are written in one
-// copy of the text.
+// The passes are made together: a mark stands between a phrase's blanks, and
+// a phrase that took in a mark would have to hold "~", so no pass makes or
+// breaks an occurrence of another phrase.
 void MarkVerbs(Text& text) {
-  std::vector<Text> phrases;
-  for (const Text& verb : Split(kThisVerbList, U",")) {
-    for (const TextView this_ : {TextView(U"this"), TextView(U"This")}) {
-      phrases.push_back(U" " + Text(this_) + U" " + verb + U" ");
+  static const std::vector<Replacement> passes = [] {
+    std::vector<Replacement> list;
+    for (const Text& verb : Split(kThisVerbList, U",")) {
+      for (const TextView this_ : {TextView(U"this"), TextView(U"This")}) {
+        list.push_back({U" " + Text(this_) + U" " + verb + U" ", U" ~" + Text(this_) + U" " + verb + U"~ "});
+      }
     }
-  }
-  const MultiFinder finder(phrases);
-  std::vector<std::size_t> nextFree(phrases.size(), 0);
-  std::vector<std::size_t> marks;  // positions before which a "~" goes
-  finder.Scan(text, [&](std::uint32_t p, std::size_t start) {
-    const Text& phrase = phrases[p];
-    if (start < nextFree[p] || text.compare(start, phrase.size(), phrase) != 0) return true;
-    nextFree[p] = start + phrase.size();
-    marks.push_back(start + 1);
-    marks.push_back(start + phrase.size() - 1);
-    return true;
-  });
-  if (marks.empty()) return;
-  std::sort(marks.begin(), marks.end());
-  Text marked;
-  marked.reserve(text.size() + marks.size());
-  std::size_t from = 0;
-  for (std::size_t at : marks) {
-    marked.append(text, from, at - from);
-    marked.push_back(U'~');
-    from = at;
-  }
-  marked.append(text, from);
-  text.swap(marked);
+    return list;
+  }();
+  text = ReplaceAllOfEach(text, passes, ReplaceMode::Exact);
 }
 
 // A this-phrase ("this", its blank and the next word) that ends like a
