@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search.h"
+
 namespace penrook {
 
 std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
@@ -100,6 +102,19 @@ Text RebuiltParagraph(std::vector<Text> pieces) {
 Text SentenceOpenedAt(TextView text, std::int64_t p) {
   const std::int64_t end = InStr(p + 1, text, U". ");
   return end > 0 ? Mid(text, p + 2, end - p) : Mid(text, p + 2);
+}
+
+// ---- Shared steps of the speed work (second half)
+
+std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text) {
+  std::vector<FindHit> hits;
+  finder.Scan(text, [&hits](std::size_t find, std::size_t start) {
+    hits.push_back({find, start});
+    return true;
+  });
+  // The scan gives the hits of one find text in text order already.
+  std::stable_sort(hits.begin(), hits.end(), [](const FindHit& a, const FindHit& b) { return a.find < b.find; });
+  return hits;
 }
 
 }  // namespace penrook

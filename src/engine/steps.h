@@ -76,4 +76,18 @@ Text RebuiltParagraph(std::vector<Text> pieces);
 // that close it, or to the text's end when no ". " closes it.
 Text SentenceOpenedAt(TextView text, std::int64_t p);
 
+// ---- Shared steps of the speed work (second half)
+
+class MultiFinder;
+
+// One occurrence of a find text of a MultiFinder.
+struct FindHit {
+  std::size_t find;   // index of the find text
+  std::size_t start;  // 0-based index of the occurrence's first character
+};
+// Every occurrence of every find text in text, overlapping ones included,
+// ordered by find text and, for one find text, by position: what searching
+// the text for each find text in turn, from each hit on, would find.
+std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text);
+
 }  // namespace penrook

@@ -1,8 +1,6 @@
 // Fake transitionals: sentences that open with a weak or misused transitional
 // and a comma, listed paragraph by paragraph with the advice note that covers
 // the transitional.
-#include <algorithm>
-
 #include "engine/checks.h"
 #include "engine/search.h"
 #include "engine/steps.h"
@@ -80,26 +78,14 @@ const std::vector<std::vector<const Text*>>& NotesOfEntries() {
 // Hits are numbered per paragraph: by entry in list order, then by position.
 // An entry that draws no note still takes its number.
 Text ParagraphItems(TextView paragraph) {
-  struct Hit {
-    std::size_t entry;
-    std::size_t start;
-  };
-  std::vector<Hit> hits;
-  Openings().Scan(paragraph, [&](std::size_t entry, std::size_t start) {
-    hits.push_back({entry, start});
-    return true;
-  });
-  // The scan gives the hits of one entry in text order.
-  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.entry < b.entry; });
-
   const auto& notes = NotesOfEntries();
   Text items;
   std::int64_t n = 0;
-  for (const Hit& hit : hits) {
+  for (const FindHit& hit : HitsByFind(Openings(), paragraph)) {
     ++n;
     const Text item =
         Str(n) + U". " + SentenceOpenedAt(paragraph, static_cast<std::int64_t>(hit.start) + 1) + U"\n\n";
-    for (const Text* note : notes[hit.entry]) items += item + *note + U"\n\n";
+    for (const Text* note : notes[hit.find]) items += item + *note + U"\n\n";
   }
   return items;
 }
