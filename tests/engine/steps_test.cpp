@@ -78,6 +78,30 @@ TEST(SharedSteps, HitsByFindMatchesSearchingEachFindInTurn) {
   }
 }
 
+// ReplacementsInTurn gives what ReplaceAll with each step in turn gives,
+// steps that make the find of a later step included.
+TEST(SharedSteps, ReplacementsInTurnMatchTheReplaceAllsInTurn) {
+  const std::vector<ReplacementsInTurn::Step> steps = {
+      {U" of which ", U" "}, {U" in which ", U" "}, {U"\".", U"~\"."}, {U"~", U"~~"}, {U"ab", U"b"}, {U"", U"x"}};
+  const Text texts[] = {
+      U"",
+      U"\n\n",
+      U"no find here\nnor here",
+      U" in of which which x\n of in which which x\n",
+      U"Of Which\n A IN WHICH b \n\n\"x\". \"y\",",
+      U"aab aaab\nb\n ~ab",
+      U"tail without line end: in of which which",
+  };
+  const ReplacementsInTurn inTurn(steps);
+  for (const Text& text : texts) {
+    Text expected = text;
+    for (const auto& step : steps) expected = ReplaceAll(expected, step.find, step.replacement);
+    Text got = text;
+    inTurn.Apply(got);
+    EXPECT_EQ(ToUtf8(got), ToUtf8(expected)) << ToUtf8(text);
+  }
+}
+
 TEST(Contract, DeliverInBothModes) {
   Engine e;
   e.singleMethodCalled = true;
