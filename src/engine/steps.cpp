@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "search.h"
+
 namespace penrook {
 
 std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
@@ -100,6 +102,59 @@ Text RebuiltParagraph(std::vector<Text> pieces) {
 Text SentenceOpenedAt(TextView text, std::int64_t p) {
   const std::int64_t end = InStr(p + 1, text, U". ");
   return end > 0 ? Mid(text, p + 2, end - p) : Mid(text, p + 2);
+}
+
+// ---- Shared steps of the speed work (second half)
+
+std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text) {
+  std::vector<FindHit> hits;
+  finder.Scan(text, [&hits](std::size_t find, std::size_t start) {
+    hits.push_back({find, start});
+    return true;
+  });
+  // The scan gives the hits of one find text in text order already.
+  std::stable_sort(hits.begin(), hits.end(), [](const FindHit& a, const FindHit& b) { return a.find < b.find; });
+  return hits;
+}
+
+ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {
+  std::vector<Text> finds;
+  for (const Step& step : steps_) finds.push_back(step.find);
+  finder_ = std::make_unique<const MultiFinder>(finds);
+}
+
+ReplacementsInTurn::~ReplacementsInTurn() = default;
+
+void ReplacementsInTurn::Apply(Text& text) const {
+  const auto holdsNone = [](const std::vector<std::size_t>& first) {
+    return std::all_of(first.begin(), first.end(), [](std::size_t f) { return f == TextView::npos; });
+  };
+  Text out;
+  std::size_t copied = 0;  // text before this index is in out
+  std::vector<std::size_t> first;
+  for (std::size_t lineStart = 0; lineStart < text.size();) {
+    const std::size_t lineEnd = std::min(FindChar(text, kLineEnd, lineStart), text.size());
+    const TextView original = TextView(text).substr(lineStart, lineEnd - lineStart);
+    finder_->FirstStarts(original, first);
+    if (!holdsNone(first)) {
+      if (out.empty()) out.reserve(text.size());
+      out.append(text, copied, lineStart - copied);
+      // A step whose find the line does not hold changes nothing; the line is
+      // read again after every step that changes it.
+      Text line(original);
+      for (std::size_t k = 0; k < steps_.size(); ++k) {
+        if (first[k] == TextView::npos) continue;
+        line = ReplaceAll(line, steps_[k].find, steps_[k].replacement);
+        finder_->FirstStarts(line, first);
+      }
+      out += line;
+      copied = lineEnd;
+    }
+    lineStart = lineEnd + 1;
+  }
+  if (copied == 0) return;  // no find occurs
+  out.append(text, copied);
+  text.swap(out);
 }
 
 }  // namespace penrook

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine.h"
@@ -75,5 +76,40 @@ Text RebuiltParagraph(std::vector<Text> pieces);
 // the ". " before it: from its first character through the period and blank
 // that close it, or to the text's end when no ". " closes it.
 Text SentenceOpenedAt(TextView text, std::int64_t p);
+
+// ---- Shared steps of the speed work (second half)
+
+class MultiFinder;
+
+// One occurrence of a find text of a MultiFinder.
+struct FindHit {
+  std::size_t find;   // index of the find text
+  std::size_t start;  // 0-based index of the occurrence's first character
+};
+// Every occurrence of every find text in text, overlapping ones included,
+// ordered by find text and, for one find text, by position: what searching
+// the text for each find text in turn, from each hit on, would find.
+std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text);
+
+// A fixed series of replace-alls (case-blind, as ReplaceAll) applied in turn,
+// in one scan of the text: no find and no replacement holds a line end, so a
+// line that holds none of the finds is left as it is by every step, and only
+// the lines that hold one are replaced in, step after step.
+class ReplacementsInTurn {
+ public:
+  struct Step {
+    Text find;
+    Text replacement;
+  };
+  explicit ReplacementsInTurn(std::vector<Step> steps);
+  ~ReplacementsInTurn();
+
+  // What ReplaceAll with each step in turn makes of text.
+  void Apply(Text& text) const;
+
+ private:
+  std::vector<Step> steps_;
+  std::unique_ptr<const MultiFinder> finder_;
+};
 
 }  // namespace penrook

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -48,6 +49,57 @@ TEST(SharedSteps, CollapseLineEndRunsKeepsAtMostFour) {
 TEST(SharedSteps, RestoreAndMarkRemoval) {
   EXPECT_EQ(ProtectedPeriodRestore(U"Mr..| Brown..| x"), U"Mr. Brown. x");
   EXPECT_EQ(MarkRemoval(ProtectedPeriodRestore(U"~this~ Mr..| X")), U"this Mr. X");
+}
+
+// HitsByFind finds what searching for each find text in turn, from every hit
+// on, finds: overlapping hits, repeated find texts and case-blind matches.
+TEST(SharedSteps, HitsByFindMatchesSearchingEachFindInTurn) {
+  struct Case {
+    Text text;
+    std::vector<Text> finds;
+  };
+  const Case cases[] = {
+      {U"So, so. So, and. SO, yes. so,", {U". So,", U"so", U". so,", U"So"}},
+      {U"aaaa", {U"aa", U"a", U"aa"}},
+      {U". And the rest. Or not. Nor this", {U". Or ", U". Nor ", U"or", U""}},
+      {U"\u00C9t\u00C9 \u00E9t\u00E9", {U"\u00E9t\u00E9", U"T\u00C9"}},
+      {U"", {U"x"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::pair<std::size_t, std::size_t>> expected;
+    for (std::size_t f = 0; f < c.finds.size(); ++f) {
+      for (std::int64_t p = InStr(1, c.text, c.finds[f]); p != 0; p = InStr(p + 1, c.text, c.finds[f])) {
+        expected.emplace_back(f, static_cast<std::size_t>(p - 1));
+      }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> got;
+    for (const FindHit& hit : HitsByFind(MultiFinder(c.finds), c.text)) got.emplace_back(hit.find, hit.start);
+    EXPECT_EQ(got, expected) << ToUtf8(c.text);
+  }
+}
+
+// ReplacementsInTurn gives what ReplaceAll with each step in turn gives,
+// steps that make the find of a later step included.
+TEST(SharedSteps, ReplacementsInTurnMatchTheReplaceAllsInTurn) {
+  const std::vector<ReplacementsInTurn::Step> steps = {
+      {U" of which ", U" "}, {U" in which ", U" "}, {U"\".", U"~\"."}, {U"~", U"~~"}, {U"ab", U"b"}, {U"", U"x"}};
+  const Text texts[] = {
+      U"",
+      U"\n\n",
+      U"no find here\nnor here",
+      U" in of which which x\n of in which which x\n",
+      U"Of Which\n A IN WHICH b \n\n\"x\". \"y\",",
+      U"aab aaab\nb\n ~ab",
+      U"tail without line end: in of which which",
+  };
+  const ReplacementsInTurn inTurn(steps);
+  for (const Text& text : texts) {
+    Text expected = text;
+    for (const auto& step : steps) expected = ReplaceAll(expected, step.find, step.replacement);
+    Text got = text;
+    inTurn.Apply(got);
+    EXPECT_EQ(ToUtf8(got), ToUtf8(expected)) << ToUtf8(text);
+  }
 }
 
 TEST(Contract, DeliverInBothModes) {

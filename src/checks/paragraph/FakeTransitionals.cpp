@@ -2,6 +2,7 @@
 // and a comma, listed paragraph by paragraph with the advice note that covers
 // the transitional.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -40,29 +41,51 @@ const Text kFakeTransitionalNotes[] = {
 const Text kBlockOpening = U"The following paragraph has a possible 'Transitional Sentence Starter' issue. ";
 const Text kItemsOpening = U"'Sentence Starter' issues from the paragraph above. ";
 
-bool HasHit(TextView paragraph, const std::vector<Text>& entries) {
-  for (const Text& entry : entries) {
-    if (InStr(1, paragraph, U". " + entry + U", ") != 0) return true;
-  }
-  return false;
+// The entries of the list, in list order.
+const std::vector<Text>& Entries() {
+  static const std::vector<Text> entries = Split(kFakeTransitionalList, U", ");
+  return entries;
+}
+
+// What a sentence opened by an entry reads like: ". " + entry + ", ", one
+// find text per entry, indexed like the entries.
+const MultiFinder& Openings() {
+  static const MultiFinder finder = [] {
+    std::vector<Text> finds;
+    for (const Text& entry : Entries()) finds.push_back(U". " + entry + U", ");
+    return MultiFinder(finds);
+  }();
+  return finder;
+}
+
+// The notes each entry draws, in note order: a note once for its form with
+// ":" and once more for its form with ",".
+const std::vector<std::vector<const Text*>>& NotesOfEntries() {
+  static const std::vector<std::vector<const Text*>> notes = [] {
+    std::vector<std::vector<const Text*>> all;
+    for (const Text& entry : Entries()) {
+      std::vector<const Text*>& drawn = all.emplace_back();
+      for (const Text& note : kFakeTransitionalNotes) {
+        if (InStrB(1, note, entry + U":") != 0) drawn.push_back(&note);
+        if (InStrB(1, note, entry + U",") != 0) drawn.push_back(&note);
+      }
+    }
+    return all;
+  }();
+  return notes;
 }
 
 // Hits are numbered per paragraph: by entry in list order, then by position.
 // An entry that draws no note still takes its number.
-Text ParagraphItems(TextView paragraph, const std::vector<Text>& entries) {
+Text ParagraphItems(TextView paragraph) {
+  const auto& notes = NotesOfEntries();
   Text items;
   std::int64_t n = 0;
-  for (const Text& entry : entries) {
-    const Text hit = U". " + entry + U", ";
-    std::int64_t p = 0;
-    while ((p = InStr(p + 1, paragraph, hit)) != 0) {
-      ++n;
-      const Text item = Str(n) + U". " + SentenceOpenedAt(paragraph, p) + U"\n\n";
-      for (const Text& note : kFakeTransitionalNotes) {
-        if (InStrB(1, note, entry + U":") != 0) items += item + note + U"\n\n";
-        if (InStrB(1, note, entry + U",") != 0) items += item + note + U"\n\n";
-      }
-    }
+  for (const FindHit& hit : HitsByFind(Openings(), paragraph)) {
+    ++n;
+    const Text item =
+        Str(n) + U". " + SentenceOpenedAt(paragraph, static_cast<std::int64_t>(hit.start) + 1) + U"\n\n";
+    for (const Text* note : notes[hit.find]) items += item + *note + U"\n\n";
   }
   return items;
 }
@@ -72,12 +95,11 @@ Text ParagraphItems(TextView paragraph, const std::vector<Text>& entries) {
 void FakeTransitionals(Engine& e) {
   e.prepareIfEmpty();
   e.setCurrentAlgortihm(U"Fake Transitionals");
-  const std::vector<Text> entries = Split(kFakeTransitionalList, U", ");
   std::vector<Text> paragraphs = Paragraphs(e.workingtext);
 
   // Pass 1: paragraphs without a hit are blanked.
   for (Text& paragraph : paragraphs) {
-    if (!HasHit(paragraph, entries)) paragraph.clear();
+    if (!Openings().HoldsAny(paragraph)) paragraph.clear();
   }
 
   // Pass 2: paragraphs of three or more pieces are rebuilt from their
@@ -95,7 +117,7 @@ void FakeTransitionals(Engine& e) {
   for (const Text& paragraph : paragraphs) {
     Text element = paragraph;
     if (!element.empty()) {
-      const Text items = ParagraphItems(element, entries);
+      const Text items = ParagraphItems(element);
       if (!items.empty()) {
         reported = true;
         element = kBlockOpening + U"\n\n" + element + U"\n\n" + kItemsOpening + U"\n\n" + items + EndOfLine;

@@ -2,6 +2,7 @@
 // comma. Each is listed with its first sentence, numbered, followed by an
 // example that works the same transitional into a full clause.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -57,17 +58,19 @@ void LonelyTransitionals(Engine& e) {
   Text body;
   std::int64_t number = 0;
   for (const Text& element : Paragraphs(e.workingtext)) {
-    const Text p = DeleteTabs(CollapseBlankRuns(element));
+    // The paragraph is read with runs of blanks collapsed and tabs deleted.
     // The opening runs through the paragraph's first comma; it is a bare
     // transitional when it, with a blank, is the whole or the tail of an
-    // entry of the list.
-    const std::int64_t c = InStr(1, p, U",");
-    if (c == 0) continue;
-    const Text opening = Left(p, c);
+    // entry of the list. Both edits work character by character from the
+    // left, so the opening is edited alone first.
+    const std::size_t comma = FindChar(element, U',');
+    if (comma == TextView::npos) continue;
+    const Text opening = DeleteTabs(CollapseBlankRuns(TextView(element).substr(0, comma + 1)));
     const std::int64_t pos = InStr(1, kLonelyTransitionalList, opening + U" ");
     if (pos == 0) continue;
-    const Text transitional = Trim(Mid(kLonelyTransitionalList, pos, c - 1));
+    const Text transitional = Trim(Mid(kLonelyTransitionalList, pos, Len(opening) - 1));
 
+    const Text p = DeleteTabs(CollapseBlankRuns(element));
     std::vector<Text> pieces = Pieces(p);
     if (pieces.size() < 3) continue;
     Text& first = pieces[0];

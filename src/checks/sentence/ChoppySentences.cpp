@@ -2,6 +2,7 @@
 // word, a comma or a few other marks, reported once the paper holds at least
 // three of them.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -20,17 +21,22 @@ constexpr std::int64_t kMostElements = 10;
 constexpr std::int64_t kFewestListed = 3;
 
 // What a piece is searched for: the words between blanks, the marks alone.
-std::vector<Text> SearchForms(const std::vector<Text>& tokens) {
-  std::vector<Text> forms;
-  for (std::size_t i = 0; i < tokens.size(); ++i) forms.push_back(i < kWordTokens ? U" " + tokens[i] + U" " : tokens[i]);
-  return forms;
+const MultiFinder& Markers() {
+  static const MultiFinder finder = [] {
+    const std::vector<Text> tokens = Split(kChoppyMarkerList, U" ");
+    std::vector<Text> forms;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      forms.push_back(i < kWordTokens ? U" " + tokens[i] + U" " : tokens[i]);
+    }
+    return MultiFinder(forms);
+  }();
+  return finder;
 }
 
 }  // namespace
 
 void ChoppySentences(Engine& e) {
   BeginCheck(e, U"Choppy Sentences");
-  const std::vector<Text> markers = SearchForms(Split(kChoppyMarkerList, U" "));
 
   Text list;
   std::int64_t n = 1;
@@ -41,7 +47,7 @@ void ChoppySentences(Engine& e) {
       Text& piece = pieces[j];
       if (Len(piece) <= 5) continue;
       TrailingPeriodStrip(piece);
-      if (BlankSeparatedCount(piece) >= kMostElements || HoldsAny(piece, markers)) continue;
+      if (BlankSeparatedCount(piece) >= kMostElements || Markers().HoldsAny(piece)) continue;
       list += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine;
       ++n;
     }

@@ -2,6 +2,7 @@
 // and again, and sentences that hold "and", "but", "that" and "because" all
 // at once.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -32,20 +33,27 @@ std::int64_t RepeatThreshold(std::size_t word) {
   }
 }
 
-// Occurrences of " word " in the piece; two that share a blank both count.
-std::int64_t Occurrences(TextView piece, TextView pattern) {
-  std::int64_t count = 0;
-  for (std::int64_t pos = InStr(1, piece, pattern); pos > 0; pos = InStr(pos + 1, piece, pattern)) ++count;
-  return count;
+// What a piece is searched for: " word " for each word of the list (find w
+// for word w), then " phrase " for each exception phrase.
+const MultiFinder& Finds() {
+  static const MultiFinder finder = [] {
+    std::vector<Text> finds;
+    for (const Text& word : Split(kComplexWordList, U",")) finds.push_back(U" " + word + U" ");
+    for (const Text& phrase : Split(kComplexWhichExceptionList, U",")) finds.push_back(U" " + phrase + U" ");
+    return MultiFinder(finds);
+  }();
+  return finder;
 }
 
-// The number of exception phrases ("in which", ...) the piece holds, each once.
-std::int64_t WhichExceptions(TextView piece, const std::vector<Text>& phrases) {
-  std::int64_t count = 0;
-  for (const Text& phrase : phrases) {
-    if (InStr(1, piece, U" " + phrase + U" ") > 0) ++count;
-  }
-  return count;
+// How often each find occurs in the piece; two occurrences that share a
+// blank both count.
+std::vector<std::int64_t> Occurrences(TextView piece) {
+  std::vector<std::int64_t> counts(Finds().size(), 0);
+  Finds().Scan(piece, [&counts](std::size_t f, std::size_t) {
+    ++counts[f];
+    return true;
+  });
+  return counts;
 }
 
 }  // namespace
@@ -55,7 +63,6 @@ void PoorlyStructured(Engine& e) {
   SpacedPeriodCollapse(e);
 
   const std::vector<Text> words = Split(kComplexWordList, U",");
-  const std::vector<Text> exceptions = Split(kComplexWhichExceptionList, U",");
   const Text twoLineEnds = EndOfLine + EndOfLine;
   Text body;
   std::int64_t number = 1;
@@ -72,14 +79,16 @@ void PoorlyStructured(Engine& e) {
       TrailingPeriodStrip(piece);
       if (k == 0 && FirstSentenceHasMark(piece)) break;
 
+      const std::vector<std::int64_t> occurrences = Occurrences(piece);
       bool present[kWordCount] = {};
       int linkingWords = 0;
       for (std::size_t w = 0; w < kWordCount; ++w) {
-        std::int64_t count = Occurrences(piece, U" " + words[w] + U" ");
+        std::int64_t count = occurrences[w];
         if (count == 0) continue;
         present[w] = true;
         if (w == kWhich) {
-          count -= WhichExceptions(piece, exceptions);
+          // Each exception phrase the piece holds counts once.
+          for (std::size_t x = kWordCount; x < occurrences.size(); ++x) count -= occurrences[x] > 0 ? 1 : 0;
         } else {
           ++linkingWords;
         }

@@ -2,6 +2,7 @@
 // closing double quote, and reports the sentences that hold such a mark. No
 // run and no command calls it; it always delivers into the result list.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -17,25 +18,31 @@ const Text kMarkedCurlyQuote = U"\u2275";
 void QuestionMarkIssues(Engine& e) {
   e.setCurrentAlgortihm(U"Question Mark Issues");
   // No fallback: an unprepared (empty) workingtext gives nothing.
-  const Text straight = U"\"";
-  const Text curly = U"\u201D";
-  Text scratch;
-  for (const Text& punctuation : {Text(U"."), Text(U",")}) {
-    ReplaceAllInPlace(e.workingtext, straight + punctuation, U"~" + straight + punctuation, scratch);
-  }
-  for (const Text& punctuation : {Text(U"."), Text(U",")}) {
-    ReplaceAllInPlace(e.workingtext, curly + punctuation, U"~" + kMarkedCurlyQuote + punctuation, scratch);
-  }
+  static const ReplacementsInTurn marks = [] {
+    const Text straight = U"\"";
+    const Text curly = U"\u201D";
+    std::vector<ReplacementsInTurn::Step> steps;
+    for (const Text& punctuation : {Text(U"."), Text(U",")}) {
+      steps.push_back({straight + punctuation, U"~" + straight + punctuation});
+    }
+    for (const Text& punctuation : {Text(U"."), Text(U",")}) {
+      steps.push_back({curly + punctuation, U"~" + kMarkedCurlyQuote + punctuation});
+    }
+    return ReplacementsInTurn(std::move(steps));
+  }();
+  marks.Apply(e.workingtext);
 
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    // Only a piece with a "~" is listed.
+    if (FindChar(paragraph, U'~') == TextView::npos) continue;
     std::vector<Text> pieces = Pieces(paragraph);
     if (pieces.size() < 3) continue;
     for (Text& piece : pieces) {
       if (piece.empty()) continue;
       TrailingPeriodStrip(piece);
-      if (InStr(1, piece, U"~") > 0) body += NumberedEntry(n++, piece);
+      if (FindChar(piece, U'~') != TextView::npos) body += NumberedEntry(n++, piece);
     }
   }
   body = MarkRemoval(ProtectedPeriodRestore(body));

@@ -1,6 +1,7 @@
 // Sentence starters: sentences that open with And, But, Or, Nor, So, Yet, Also
 // or Well, reported paragraph by paragraph, each with advice on its starter.
 #include "engine/checks.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -32,81 +33,93 @@ const Text kStarterNotes[] = {
 const Text kBlockOpening = U"The following paragraph has a 'Sentence Starter' issue. ";
 const Text kBlockClosing = U"'Sentence Starter' issues from the paragraph above. ";
 
-// The note lines a starter takes, in note order (one for each starter).
-std::vector<Text> NotesOf(const Text& starter, const std::vector<Text>& noteLines) {
-  std::vector<Text> chosen;
-  for (const Text& line : noteLines) {
-    if (InStrB(0, line, starter + U": ") > 0) chosen.push_back(line);
-  }
-  return chosen;
+// The starters, in list order.
+const std::vector<Text>& Starters() {
+  static const std::vector<Text> starters = Split(kStarterList, U",");
+  return starters;
 }
 
-bool HoldsStarter(TextView paragraph, const std::vector<Text>& starters) {
-  for (const Text& s : starters) {
-    if (InStr(1, paragraph, U". " + s + U" ") > 0 || InStr(1, paragraph, U". " + s + U",") > 0) return true;
-  }
-  return false;
+// The note lines each starter takes, in note order (one for each starter).
+const std::vector<std::vector<Text>>& NotesOfStarters() {
+  static const std::vector<std::vector<Text>> notes = [] {
+    Text noteText;
+    for (const Text& note : kStarterNotes) noteText += note + EndOfLine;
+    const std::vector<Text> noteLines = Split(noteText, EndOfLine);
+    std::vector<std::vector<Text>> all;
+    for (const Text& starter : Starters()) {
+      std::vector<Text>& chosen = all.emplace_back();
+      for (const Text& line : noteLines) {
+        if (InStrB(0, line, starter + U": ") > 0) chosen.push_back(line);
+      }
+    }
+    return all;
+  }();
+  return notes;
 }
 
-// Positions of every occurrence of find in line, in text order.
-std::vector<std::int64_t> Hits(TextView line, const Text& find) {
-  std::vector<std::int64_t> hits;
-  for (std::int64_t p = InStr(1, line, find); p > 0; p = InStr(p + 1, line, find)) hits.push_back(p);
-  return hits;
+// The two openings of a sentence with a starter, ". " + starter + " " and
+// ". " + starter + ",": find 2i and 2i + 1 belong to starter i.
+const MultiFinder& Openings() {
+  static const MultiFinder finder = [] {
+    std::vector<Text> finds;
+    for (const Text& s : Starters()) {
+      finds.push_back(U". " + s + U" ");
+      finds.push_back(U". " + s + U",");
+    }
+    return MultiFinder(finds);
+  }();
+  return finder;
+}
+
+// The numbered items of a rebuilt paragraph: by starter in list order; for
+// each, the sentences opening with it and a blank, then those opening with it
+// and a comma, each in text order; every sentence once per note line of its
+// starter, with the line when explanations are on.
+Text StarterItems(TextView line, bool explanations) {
+  const Text twoLineEnds = EndOfLine + EndOfLine;
+  Text items;
+  std::int64_t n = 0;
+  for (const FindHit& hit : HitsByFind(Openings(), line)) {
+    const Text sentence = SentenceOpenedAt(line, static_cast<std::int64_t>(hit.start) + 1);
+    for (const Text& note : NotesOfStarters()[hit.find / 2]) {
+      ++n;
+      items += Str(n) + U". " + sentence + twoLineEnds;
+      if (explanations) items += note + twoLineEnds;
+    }
+  }
+  return items;
 }
 
 }  // namespace
 
 void SentenceStarter(Engine& e) {
   BeginCheck(e, U"Sentence Starter");
-  const std::vector<Text> starters = Split(kStarterList, U",");
-  Text noteText;
-  for (const Text& note : kStarterNotes) noteText += note + EndOfLine;
-  const std::vector<Text> noteLines = Split(noteText, EndOfLine);
-  std::vector<std::vector<Text>> notesOf;
-  for (const Text& s : starters) notesOf.push_back(NotesOf(s, noteLines));
   const Text twoLineEnds = EndOfLine + EndOfLine;
 
   // Only paragraphs in which some sentence opens with a starter are read on,
-  // and of those the ones of at least two sentences.
-  Text kept;
-  for (const Text& paragraph : Paragraphs(e.workingtext)) {
-    if (!HoldsStarter(paragraph, starters)) continue;
-    std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() < 3) continue;
-    kept += RebuiltParagraph(std::move(pieces)) + twoLineEnds + EndOfLine;
-  }
-
+  // and of those the ones of at least two sentences. Each is rebuilt from its
+  // sentences and written with its items, if any, and three line ends.
   Text body;
   bool listed = false;
-  for (Text line : Split(kept, EndOfLine)) {
-    Text items;
-    std::int64_t n = 0;
-    if (!line.empty()) {
-      for (std::size_t i = 0; i < starters.size(); ++i) {
-        const Text& s = starters[i];
-        // Sentences that open with the starter and a blank, then those that
-        // open with it and a comma, each in text order.
-        std::vector<std::int64_t> hits = Hits(line, U". " + s + U" ");
-        const std::vector<std::int64_t> commaHits = Hits(line, U". " + s + U",");
-        hits.insert(hits.end(), commaHits.begin(), commaHits.end());
-        for (std::int64_t p : hits) {
-          const Text sentence = SentenceOpenedAt(line, p);
-          for (const Text& note : notesOf[i]) {
-            ++n;
-            items += Str(n) + U". " + sentence + twoLineEnds;
-            if (e.Explanationboolean) items += note + twoLineEnds;
-          }
-        }
+  for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    if (!Openings().HoldsAny(paragraph)) continue;
+    std::vector<Text> pieces = Pieces(paragraph);
+    if (pieces.size() < 3) continue;
+    const Text line = RebuiltParagraph(std::move(pieces));
+    const Text items = StarterItems(line, e.Explanationboolean);
+    if (items.empty()) {
+      body += line;
+    } else {
+      listed = true;
+      for (TextView part : {TextView(kBlockOpening), TextView(line), TextView(kBlockClosing), TextView(items)}) {
+        body += part;
+        body += twoLineEnds;
       }
     }
-    if (!items.empty()) {
-      listed = true;
-      line = kBlockOpening + twoLineEnds + line + twoLineEnds + kBlockClosing + twoLineEnds + items + twoLineEnds;
-    }
-    body += line;
-    body += EndOfLine;
+    body.append(3, kLineEnd);
   }
+  // One line end more after the last paragraph.
+  if (!body.empty()) body += EndOfLine;
   // Kept paragraphs of which no sentence is listed are no finding by themselves.
   if (!listed) body.clear();
 

@@ -3,13 +3,20 @@
 // the search passes it by and the later checks see the mark.
 #include "WordChoice.h"
 #include "engine/checks.h"
+#include "engine/search.h"
 
 namespace penrook {
 
 void MayVsMightHave(Engine& e) {
   WordChoiceScan(e, {.title = U"May Vs Might Have",
-                     .prepare = [](Text& text) { text = ReplaceAllB(text, U" might have ", U" ~might have~ "); },
-                     .hit = [](TextView piece) { return InStr(1, piece, U" might ") > 0; },
+                     .prepare =
+                         [](Text& text) {
+                           if (FindExact(text, U" might have ", 0) != TextView::npos) {
+                             text = ReplaceAllB(text, U" might have ", U" ~might have~ ");
+                           }
+                         },
+                     // " might " as InStr finds it: the find is folded already.
+                     .hit = [](TextView piece) { return FindFolded(piece, U" might ", 0) != TextView::npos; },
                      .startText = U" ",
                      .leadingLineEnd = true,
                      .tildeRemoval = true,

@@ -4,6 +4,8 @@
 // see the text without them.
 #include "WordChoice.h"
 #include "engine/checks.h"
+#include "engine/search.h"
+#include "engine/steps.h"
 
 namespace penrook {
 
@@ -15,21 +17,25 @@ const Text kWhichExemptList =
     U"into which";
 
 void DeleteExemptWhich(Text& text) {
-  for (const Text& phrase : Split(kWhichExemptList, U",")) {
-    text = ReplaceAll(text, U" " + phrase + U" ", U" ");
-  }
-  text = ReplaceAll(text, U", which ", U" ");
+  static const ReplacementsInTurn deletions = [] {
+    std::vector<ReplacementsInTurn::Step> steps;
+    for (const Text& phrase : Split(kWhichExemptList, U",")) steps.push_back({U" " + phrase + U" ", U" "});
+    steps.push_back({U", which ", U" "});
+    return ReplacementsInTurn(std::move(steps));
+  }();
+  deletions.Apply(text);
 }
 
 // Listed when it holds " which " and its second straight double quote, if
 // any, stands before that "which" (a "which" inside a quotation is the
 // quoted author's).
 bool WhichWithoutComma(TextView piece) {
-  const std::int64_t p = InStr(1, piece, U" which ");
-  if (p == 0) return false;
-  const std::int64_t q1 = InStr(1, piece, U"\"");
-  const std::int64_t q2 = InStr(q1 + 1, piece, U"\"");
-  return q1 + q2 == 0 || q2 < p;
+  const std::size_t p = FindFolded(piece, U" which ", 0);
+  if (p == TextView::npos) return false;
+  const std::size_t q1 = FindChar(piece, U'"');
+  if (q1 == TextView::npos) return true;
+  const std::size_t q2 = FindChar(piece, U'"', q1 + 1);
+  return q2 == TextView::npos || q2 < p;
 }
 
 }  // namespace

@@ -129,6 +129,29 @@ TEST(CounterArgument, OpeningSentencesOfLongParagraphs) {
   }
 }
 
+// The findings list an opening exactly when the entry matches it, for every
+// kind of entry.
+TEST(CounterArgument, FindingsListWhatTheEntryMatches) {
+  const Text entries[] = {U"critics argue", U"Opponents of ... argue", U"abc...bc", U"Despite ... some ... never",
+                          U"", U"...Critics", U"Critics...", U"Not all ... agree", U"y...x"};
+  const Text openings[] = {U"CRITICS ARGUE that",     U"Opponents of the plan argue that",
+                           U"They argue against opponents of the plan", U"Opponents of the plan",
+                           U"xxxabc",                 U"Despite this, some say",
+                           U"Critics argue",          U"x...Critics argue",
+                           U"Critics...argue",        U"Not all agree here",
+                           U"y before x here, then y", U"x before y"};
+  int matched = 0;
+  for (const Text& entry : entries) {
+    for (const Text& opening : openings) {
+      const bool matches = CounterArgumentEntryMatches(entry, opening);
+      matched += matches ? 1 : 0;
+      const Text findings = CounterArgumentFindings(U" x\n\n" + opening + U". Two. Three. Four. ", {entry});
+      EXPECT_EQ(!findings.empty(), matches) << Show(entry) << " / " << Show(opening);
+    }
+  }
+  EXPECT_GT(matched, 8);
+}
+
 TEST(CounterArgument, DeliveryInBothModes) {
   const Text text = U" Intro.\n\nCritics argue it. Two. Three. Four. \n\nMore. \n\nAlthough some  . Two. Three. Four. ";
   Engine run;

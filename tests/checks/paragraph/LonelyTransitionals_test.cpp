@@ -72,6 +72,8 @@ TEST(LonelyTransitionals, WhatIsFlagged) {
       {"a comma first", U", it rained. We stayed in. ", 27},
       {"further words before the comma", U"However it rained, so. We stayed in. ", 0},
       {"no comma", U"It rained. We stayed in. ", 0},
+      {"blank runs collapsed, tabs deleted", U"In   con\ttrast, it rained. We stayed in. ", 1},
+      {"tabs deleted after the blanks collapse", U"In \t contrast, it rained. We stayed in. ", 0},
       {"a first piece of 5 characters", U"Thus,. We stayed in. ", 0},
   };
   for (const Case& c : cases) EXPECT_EQ(CountOf(BodyFor(c.paragraph), U"1. "), c.listings) << c.what;

@@ -27,6 +27,10 @@ TEST(WhichVsThat, EditsAndListedSentences) {
       // "which" of the second is then listed.
       {U" in which in which she sat", U" in which she sat", true},
       {U" by which By Which she sat", U" By Which she sat", true},
+      // The phrases are deleted one after the other: deleting "of which"
+      // makes an "in which", which goes next.
+      {U" in of which which she sat", U" she sat", false},
+      {U" of in which which she sat", U" of which she sat", true},
       // The double quotes around "which".
       {U" he said \"the part which works\" today", U" he said \"the part which works\" today", false},
       {U" the part which \"works\" today", U" the part which \"works\" today", false},
