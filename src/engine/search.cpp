@@ -85,13 +85,11 @@ std::size_t ProbeScan(TextView source, std::size_t m, std::size_t from, Probe a,
 }
 
 // The two offsets of find whose characters are rarest (the same offset twice
-// when find has one usable character), among those that usable() allows. Two
-// equal characters at a distance are as good a pair as two different ones.
-template <typename Usable>
-bool PickProbes(TextView find, Usable usable, std::size_t& o1, std::size_t& o2) {
+// for a find of one character). Two equal characters at a distance are as
+// good a pair as two different ones.
+void PickProbes(TextView find, std::size_t& o1, std::size_t& o2) {
   o1 = o2 = TextView::npos;
   for (std::size_t k = 0; k < find.size(); ++k) {
-    if (!usable(find[k])) continue;
     if (o1 == TextView::npos || Commonness(find[k]) < Commonness(find[o1])) {
       o2 = o1;
       o1 = k;
@@ -99,9 +97,7 @@ bool PickProbes(TextView find, Usable usable, std::size_t& o1, std::size_t& o2) 
       o2 = k;
     }
   }
-  if (o1 == TextView::npos) return false;
   if (o2 == TextView::npos) o2 = o1;
-  return true;
 }
 
 }  // namespace
@@ -120,19 +116,21 @@ std::size_t FindFolded(TextView source, TextView f, std::size_t from) {
     }
     return true;
   };
-  std::size_t o1, o2;
-  if (n - m - from < kShortScan || !PickProbes(f, [](char32_t c) { return c < 0x80; }, o1, o2)) {
+  if (n - m - from < kShortScan) {
     for (std::size_t i = from; i + m <= n; ++i) {
       if (FoldCase(source[i]) == f[0] && match(i)) return i;
     }
     return TextView::npos;
   }
-  // A folded ASCII letter stands in the text as itself or as its capital:
-  // FoldCase takes no character outside ASCII into it.
+  // A folded character stands in the text as itself or as its capital, the
+  // one other character that folds to it, if any.
   auto probe = [&f](std::size_t o) {
     const char32_t c = f[o];
-    return Probe{o, c, (c >= U'a' && c <= U'z') ? c - 32 : c};
+    const char32_t capital = Uppercase(TextView(&c, 1))[0];
+    return Probe{o, c, FoldCase(capital) == c ? capital : c};
   };
+  std::size_t o1, o2;
+  PickProbes(f, o1, o2);
   return ProbeScan(source, m, from, probe(o1), probe(o2), match);
 }
 
@@ -147,7 +145,7 @@ std::size_t FindExact(TextView source, TextView find, std::size_t from) {
     return TextView::npos;
   }
   std::size_t o1, o2;
-  PickProbes(find, [](char32_t) { return true; }, o1, o2);
+  PickProbes(find, o1, o2);
   return ProbeScan(source, m, from, Probe{o1, find[o1], find[o1]}, Probe{o2, find[o2], find[o2]},
                    [&](std::size_t i) { return source.compare(i, m, find) == 0; });
 }

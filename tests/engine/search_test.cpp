@@ -58,6 +58,17 @@ TEST(Search, SingleFindTextsAgreeWithThePlainDefinition) {
   }
 }
 
+// The case-blind search looks for a folded character and its capital only:
+// no third character may fold to the same letter.
+TEST(Search, NoCharacterButItsCapitalFoldsToAFoldedCharacter) {
+  for (char32_t c = 0; c < 0x110000; ++c) {
+    const char32_t f = FoldCase(c);
+    if (f == c) continue;
+    ASSERT_EQ(FoldCase(f), f) << std::hex << static_cast<unsigned>(c);
+    ASSERT_EQ(Uppercase(TextView(&f, 1))[0], c) << std::hex << static_cast<unsigned>(c);
+  }
+}
+
 TEST(Search, ManyFindTextsSeeEveryOccurrence) {
   RandomTexts texts(12);
   for (int round = 0; round < 3000; ++round) {
