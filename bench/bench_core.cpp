@@ -3,6 +3,7 @@
 
 #include "engine/checktable.h"
 #include "engine/prepare.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 #include "engine/wordlists.h"
 #include "paper.h"
@@ -103,6 +104,27 @@ void BM_FindAbsent(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * prepared.size()));
 }
 BENCHMARK(BM_FindAbsent)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace penrook
+
+namespace penrook {
+namespace {
+
+// One pass of the many-word matcher over a prepared paper, with listed words
+// that begin and end with a blank, as the word-choice lists do.
+void BM_MultiFinderPass(benchmark::State& state) {
+  const Text prepared = cleanthetext(bench::GeneratePaper(static_cast<std::size_t>(state.range(0))));
+  const MultiFinder finder({U" a lot ", U" huge ", U" very ", U" utilize ", U" prove ", U" says ", U" due to ",
+                            U" different ", U" i believe ", U" in my opinion ", U" you "});
+  for (auto _ : state) {
+    std::size_t hits = 0;
+    finder.Scan(prepared, [&hits](std::uint32_t, std::size_t) { return ++hits, true; });
+    benchmark::DoNotOptimize(hits);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * prepared.size()));
+}
+BENCHMARK(BM_MultiFinderPass)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace penrook

@@ -238,10 +238,10 @@ MultiFinder::MultiFinder(const std::vector<Text>& finds) {
       }
     }
   }
-  // The scan learns from the state number alone whether anything ends there.
-  for (std::uint32_t& t : next_) {
-    if (firstOutput_[t] != kNoOutput) t |= kHasOutput;
-  }
+  // The scan learns from the row alone whether anything ends in its state.
+  beginsFind_.assign(classes_, 0);
+  for (std::uint32_t k = 0; k < classes_; ++k) beginsFind_[k] = next_[k] != 0;
+  for (std::uint32_t& t : next_) t = (t * classes_) | (firstOutput_[t] != kNoOutput ? kHasOutput : 0);
 }
 
 std::uint32_t MultiFinder::WideClassOf(char32_t c) const {

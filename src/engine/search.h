@@ -36,11 +36,15 @@ class MultiFinder {
   // stop the scan.
   template <typename Hit>
   void Scan(TextView text, Hit&& hit) const {
-    std::uint32_t state = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      state = next_[static_cast<std::size_t>(state & kStateMask) * classes_ + ClassOf(text[i])];
-      if ((state & kHasOutput) == 0) continue;
-      for (std::uint32_t o = firstOutput_[state & kStateMask]; o != kNoOutput; o = outputs_[o].next) {
+    // The state is kept as the start of its row of next_, so that each step
+    // is one load; at the root the scan runs ahead to the next character
+    // that begins a find text.
+    std::uint32_t row = 0;
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      row = next_[(row & kStateMask) + ClassOf(text[i])];
+      if ((row & kHasOutput) == 0) continue;
+      for (std::uint32_t o = firstOutput_[(row & kStateMask) / classes_]; o != kNoOutput; o = outputs_[o].next) {
         const std::uint32_t f = outputs_[o].find;
         if (!hit(f, i + 1 - lengths_[f])) return;
       }
@@ -67,7 +71,7 @@ class MultiFinder {
 
  private:
   static constexpr std::uint32_t kNoOutput = 0xFFFFFFFFu;
-  // A state number in next_ carries this bit when some find text ends there.
+  // A row in next_ carries this bit when some find text ends in its state.
   static constexpr std::uint32_t kHasOutput = 0x80000000u;
   static constexpr std::uint32_t kStateMask = ~kHasOutput;
   struct Output {
@@ -85,7 +89,8 @@ class MultiFinder {
   std::uint32_t classes_ = 1;                            // class 0: no find text holds the character
   std::vector<std::uint32_t> direct_;                    // class of every character below kDirect
   std::vector<std::pair<char32_t, std::uint32_t>> wide_;  // sorted: (character, class), the others
-  std::vector<std::uint32_t> next_;                      // state * classes_ + class -> state
+  std::vector<std::uint32_t> next_;                      // row + class -> row of the next state
+  std::vector<char> beginsFind_;                         // per class: it leads away from the root
   std::vector<std::uint32_t> firstOutput_;               // per state, the first of its outputs
   std::vector<Output> outputs_;
   std::vector<std::size_t> lengths_;
