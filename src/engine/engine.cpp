@@ -44,6 +44,51 @@ void Engine::setCurrentAlgortihm(TextView title) {
   currentAlgortihm_ = Text(title);
 }
 
+namespace {
+
+// The result list keeps its entries in the variable-length form of UTF-8,
+// extended to every 32-bit value so that any character comes back exactly:
+// an entry that quotes a whole paper takes a quarter of the room it takes as
+// a Text, and the list of a run over a long paper stays small.
+std::string Compact(TextView text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char32_t c : text) {
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+      continue;
+    }
+    // A lead byte whose leading ones count the bytes, with the top bits of
+    // the character, then continuation bytes of six bits each.
+    const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : c < 0x200000 ? 3 : c < 0x4000000 ? 4 : c < 0x80000000 ? 5 : 6;
+    const unsigned lead = (0xFFu << (7 - extra)) & 0xFFu;
+    out.push_back(static_cast<char>(lead | (extra == 6 ? 0u : static_cast<unsigned>(c >> (6 * extra)))));
+    for (int k = extra - 1; k >= 0; --k) out.push_back(static_cast<char>(0x80u | ((c >> (6 * k)) & 0x3Fu)));
+  }
+  return out;
+}
+
+Text Expand(const std::string& bytes) {
+  Text out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const auto lead = static_cast<unsigned char>(bytes[i++]);
+    if (lead < 0x80) {
+      out.push_back(lead);
+      continue;
+    }
+    int ones = 0;
+    while (ones < 7 && (lead & (0x80u >> ones)) != 0) ++ones;
+    const int extra = ones - 1;
+    char32_t c = lead & (0x3Fu >> extra);
+    for (int k = 0; k < extra; ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3Fu);
+    out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
 Text Engine::currentAlgortihm() const {
   std::lock_guard lock(mutex_);
   return currentAlgortihm_;
@@ -51,18 +96,20 @@ Text Engine::currentAlgortihm() const {
 
 void Engine::appendResult(Text entry) {
   std::lock_guard lock(mutex_);
-  results_.push_back(std::move(entry));
+  results_.push_back(Compact(entry));
 }
 
 void Engine::appendResultWithTitle(TextView title, Text entry) {
   std::lock_guard lock(mutex_);
   currentAlgortihm_ = Text(title);
-  if (!entry.empty()) results_.push_back(std::move(entry));
+  if (!entry.empty()) results_.push_back(Compact(entry));
 }
 
 std::vector<Text> Engine::results() const {
   std::lock_guard lock(mutex_);
-  return results_;
+  std::vector<Text> all;
+  for (const std::string& entry : results_) all.push_back(Expand(entry));
+  return all;
 }
 
 std::size_t Engine::resultCount() const {
@@ -72,7 +119,7 @@ std::size_t Engine::resultCount() const {
 
 Text Engine::result(std::size_t index) const {
   std::lock_guard lock(mutex_);
-  return index < results_.size() ? results_[index] : Text();
+  return index < results_.size() ? Expand(results_[index]) : Text();
 }
 
 void Engine::clearResults() {

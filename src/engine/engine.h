@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "text.h"
@@ -73,7 +74,8 @@ class Engine {
 
  private:
   mutable std::mutex mutex_;
-  std::vector<Text> results_;
+  // The entries held compactly, a few bytes a character (see engine.cpp).
+  std::vector<std::string> results_;
   Text currentAlgortihm_;
 };
 

@@ -381,3 +381,26 @@ TEST(Navigation, StepShowsTheSelectedEntryWithItsPosition) {
 
 }  // namespace
 }  // namespace penrook
+
+namespace penrook {
+namespace {
+
+// The result list gives back every entry exactly, whatever characters it
+// holds: those of every length of the compact form, and values no text file
+// could hold.
+TEST(ResultList, EveryCharacterComesBackAsItWasAppended) {
+  Text entry = U"~Penrook: x~\n\n";
+  for (const char32_t c : {0x0u, 0x7Fu, 0x80u, 0x7FFu, 0x800u, 0xD800u, 0xDFFFu, 0xFFFFu, 0x10000u, 0x10FFFFu, 0x110000u,
+                           0x1FFFFFu, 0x200000u, 0x3FFFFFFu, 0x4000000u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+    entry.push_back(static_cast<char32_t>(c));
+  }
+  Engine e;
+  e.appendResult(entry);
+  e.appendResultWithTitle(U"Paragraph Endings", entry + U"!");
+  ASSERT_EQ(e.resultCount(), 2u);
+  EXPECT_TRUE(e.result(0) == entry);
+  EXPECT_TRUE(e.results()[1] == entry + U"!");
+}
+
+}  // namespace
+}  // namespace penrook
