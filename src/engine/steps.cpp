@@ -6,7 +6,17 @@
 
 namespace penrook {
 
-std::vector<Text> Paragraphs(TextView text) { return Split(text, EndOfLine); }
+void ParagraphRange::iterator::Load() {
+  if (from_ == TextView::npos) return;
+  const std::size_t lineEnd = FindChar(text_, kLineEnd, from_);
+  const std::size_t end = lineEnd == TextView::npos ? text_.size() : lineEnd;
+  current_.assign(text_.substr(from_, end - from_));
+  next_ = lineEnd == TextView::npos ? TextView::npos : lineEnd + 1;
+}
+
+ParagraphRange::operator std::vector<Text>() const { return Split(text_, EndOfLine); }
+
+ParagraphRange Paragraphs(TextView text) { return ParagraphRange(text); }
 
 std::vector<Text> Pieces(TextView paragraph) { return Split(paragraph, U". "); }
 

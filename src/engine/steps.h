@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,8 +15,48 @@
 namespace penrook {
 
 // The paragraph array: workingtext split on one line end, so an empty element
-// lies between two paragraphs.
-std::vector<Text> Paragraphs(TextView text);
+// lies between two paragraphs. The paragraphs are read one at a time from the
+// text, without a copy of the whole of it, so the text must stay as it is
+// while they are read; a check that keeps them takes them as a vector.
+class ParagraphRange {
+ public:
+  explicit ParagraphRange(TextView text) : text_(text) {}
+
+  class iterator {
+   public:
+    using value_type = Text;
+    using difference_type = std::ptrdiff_t;
+    iterator() = default;
+    iterator(TextView text, std::size_t from) : text_(text), from_(from) { Load(); }
+    Text& operator*() { return current_; }
+    iterator& operator++() {
+      from_ = next_;
+      Load();
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return from_ == other.from_; }
+
+   private:
+    // The paragraph from from_ up to the next line end; next_ is where the
+    // one after it begins, or the end when this is the last.
+    void Load();
+    TextView text_;
+    std::size_t from_ = TextView::npos;
+    std::size_t next_ = TextView::npos;
+    Text current_;
+  };
+
+  iterator begin() const { return text_.empty() ? end() : iterator(text_, 0); }
+  iterator end() const { return iterator(); }
+  operator std::vector<Text>() const;
+
+ private:
+  TextView text_;
+};
+ParagraphRange Paragraphs(TextView text);
+// A text that is gone before its paragraphs are read cannot be given.
+template <std::same_as<Text> T>
+ParagraphRange Paragraphs(T&& text) = delete;
 // The sentence pieces of a paragraph: split on ". ".
 std::vector<Text> Pieces(TextView paragraph);
 

@@ -10,8 +10,13 @@ TEST(SharedSteps, PiecesCountTheEmptyLastPiece) {
   EXPECT_EQ(Pieces(U" One. Two. Three. Four. ").size(), 5u);
   EXPECT_EQ(Pieces(U" One. Two. Three. Four? ").size(), 4u);
   EXPECT_EQ(Pieces(U" Mr..| Brown came. ").size(), 2u);  // a protected period never splits
-  EXPECT_EQ(Paragraphs(U" A. \n\nB. ").size(), 3u);
-  EXPECT_TRUE(Paragraphs(U"").empty());
+  const std::vector<Text> paragraphs = Paragraphs(U" A. \n\nB. ");
+  EXPECT_EQ(paragraphs, (std::vector<Text>{U" A. ", U"", U"B. "}));
+  std::vector<Text> read;
+  for (const Text& p : Paragraphs(U" A. \n\nB. \n")) read.push_back(p);
+  EXPECT_EQ(read, (std::vector<Text>{U" A. ", U"", U"B. ", U""}));
+  EXPECT_TRUE(std::vector<Text>(Paragraphs(U"")).empty());
+  EXPECT_TRUE(Paragraphs(U"").begin() == Paragraphs(U"").end());
 }
 
 TEST(SharedSteps, SpacedPeriodCollapseIsOnePass) {

@@ -66,7 +66,8 @@ Text ParagraphOverview(TextView paper, bool explanations) {
   Text openings;
   Text endings;
   Text pairs;
-  for (const Text& paragraph : Paragraphs(cleanthetext(paper))) {
+  const Text prepared = cleanthetext(paper);
+  for (const Text& paragraph : Paragraphs(prepared)) {
     std::vector<Text> pieces = Pieces(paragraph);
     if (pieces.size() < 3) continue;
     // The ending is always the next-to-last piece: the last sentence of a
