@@ -35,10 +35,7 @@ clean:
 FUZZ_SECONDS ?= 60
 CLANG_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DPENROOK_BUILD_BENCH=OFF
-# Leaks that Qt and the libraries below it keep by design are not reported;
-# the project's own code has no suppression.
 SAN_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-qt.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
 
 sanitize: deps
