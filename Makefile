@@ -1,10 +1,12 @@
 # make run  : install what is missing, build, start Penrook
 # make test : install what is missing, build, run every test through ctest
+# make sanitize, make tsan, make fuzz: the sanitizer and fuzz runs (clang),
+#             each in a build tree of its own
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 BUILD_TYPE ?= RelWithDebInfo
 
-.PHONY: all deps configure build run test bench clean package package-test
+.PHONY: all deps configure build run test bench clean package package-test sanitize tsan fuzz
 
 all: build
 
@@ -39,3 +41,25 @@ package-test: package
 
 clean:
 	rm -rf $(BUILD)
+
+# ---- Sanitizer and fuzz runs, built with clang in trees of their own.
+FUZZ_SECONDS ?= 60
+CLANG_CMAKE = -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" -DPENROOK_BUILD_BENCH=OFF
+SAN_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1 QT_QPA_PLATFORM=offscreen
+
+sanitize: deps
+	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan $(CLANG_CMAKE) -DPENROOK_SANITIZE=address,undefined
+	@$(SAN_ENV) cmake --build build-asan -j $(JOBS)
+	cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+
+tsan: deps
+	@[ -f build-tsan/CMakeCache.txt ] || cmake -S . -B build-tsan $(CLANG_CMAKE) -DPENROOK_SANITIZE=thread
+	@cmake --build build-tsan -j $(JOBS) --target penrook_core_tests
+	cd build-tsan && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '^(RunTest|RunStress)\.'
+
+fuzz: deps
+	@[ -f build-fuzz/CMakeCache.txt ] || cmake -S . -B build-fuzz $(CLANG_CMAKE) -DPENROOK_SANITIZE=address,undefined -DPENROOK_FUZZ=ON
+	@cmake --build build-fuzz -j $(JOBS) --target penrook_fuzz penrook_core_tests
+	@scripts/fuzz build-fuzz $(FUZZ_SECONDS)

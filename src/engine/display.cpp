@@ -1,5 +1,7 @@
 #include "display.h"
 
+#include <string>
+
 namespace penrook {
 
 namespace {
@@ -34,6 +36,12 @@ constexpr Pair kDisplayReplacements[] = {
     {U"..| ", U". "},
 };
 
+// Decimal digits of an unsigned number.
+Text Digits(std::uint64_t value) {
+  const std::string digits = std::to_string(value);
+  return Text(digits.begin(), digits.end());
+}
+
 }  // namespace
 
 Text DisplayForm(TextView paneText) {
@@ -62,7 +70,10 @@ HeaderBolding BoldHeader(TextView paneText) {
 }
 
 Text PositionLabel(std::int64_t resultsIndex, std::size_t count) {
-  return Str(resultsIndex + 1) + U"  of  " + Str(static_cast<std::int64_t>(count));
+  // Counted in unsigned 64 bits from 0 up, where the largest index's number
+  // and the largest count both fit.
+  const Text number = resultsIndex >= 0 ? Digits(static_cast<std::uint64_t>(resultsIndex) + 1) : Str(resultsIndex + 1);
+  return number + U"  of  " + Digits(count);
 }
 
 IssueView ComposeIssueDisplay(TextView entry, std::int64_t resultsIndex, std::size_t count) {

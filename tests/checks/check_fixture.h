@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,8 +29,32 @@ using Check = std::function<void(Engine&)>;
 // How a check is called: alone from the Analyze menu, or by a run.
 enum Mode { kAlone, kInRun };
 
+// With PENROOK_SEED_DIR set, the first papers each test gives a check (the
+// input pane's text, or else the prepared text) are also written to that
+// folder as UTF-8 files named by their hash: the seeds of the fuzzer's corpus.
+// A few from each test keep the corpus small for tests that sweep thousands
+// of generated papers; papers over 64 KB, which the fuzzer does not take, are
+// left out.
+inline void RecordSeed(const Engine& e) {
+  static const char* const dir = std::getenv("PENROOK_SEED_DIR");
+  if (dir == nullptr) return;
+  static const testing::TestInfo* test = nullptr;
+  static int taken = 0;
+  const testing::TestInfo* now = testing::UnitTest::GetInstance()->current_test_info();
+  if (now != test) {
+    test = now;
+    taken = 0;
+  }
+  const std::string paper = ToUtf8(e.input.empty() ? e.workingtext : e.input);
+  if (taken == 4 || paper.empty() || paper.size() > 65536) return;
+  ++taken;
+  const std::string name = "test-" + std::to_string(std::hash<std::string>{}(paper));
+  std::ofstream(std::filesystem::path(dir) / name, std::ios::binary) << paper;
+}
+
 // Runs the check on the engine as the test set it up, in the given mode.
 inline Engine& RunCheck(const Check& check, Engine& e, Mode mode) {
+  RecordSeed(e);
   e.singleMethodCalled = mode == kAlone;
   check(e);
   return e;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/display.h"
 #include "engine/prepare.h"
 
@@ -60,6 +62,10 @@ TEST(IssueDisplay, PositionLabelAndComposition) {
   EXPECT_EQ(PositionLabel(2, 3), U"3  of  3");
   EXPECT_EQ(PositionLabel(0, 1), U"1  of  1");
   EXPECT_EQ(PositionLabel(9, 12), U"10  of  12");
+  // Defined for every index and count, the largest ones included.
+  EXPECT_EQ(PositionLabel(INT64_MAX, 1), U"9223372036854775808  of  1");
+  EXPECT_EQ(PositionLabel(0, SIZE_MAX), U"1  of  18446744073709551615");
+  EXPECT_EQ(PositionLabel(-1, 0), U"0  of  0");
   const Text entry = U"~Penrook: Sentence Length~\n\n\n1.  Mr..| Brown.";
   const IssueView view = ComposeIssueDisplay(entry, 0, 2);
   EXPECT_EQ(view.pane.text, U" Penrook: Sentence Length \n\n\n1.  Mr. Brown.");

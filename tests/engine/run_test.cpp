@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -254,6 +255,37 @@ TEST_F(RunTest, FailingOrMissingChecksAreSkippedAndTheRunStillEnds) {
     EXPECT_FALSE(e.singleMethodCalled);
     EXPECT_TRUE(PollRun(e, c.kind).ended);
   }
+}
+
+// Runs with real checks started and stopped at ever later moments, in their
+// checks and in their pauses, while another thread polls the running title and
+// the result list as the window's timer does; a last run goes through. Under
+// ThreadSanitizer (make tsan) this shows the worker and a poller share no
+// unguarded state.
+TEST_F(RunTest, StartAndStopAgainstAPollingThread) {
+  e.input = U"Mr. Brown thinks this is a long sentence, which goes on. It doesn't end. However, he said it & left.";
+  RunWorker real(e, [](int) { return 1; });
+  std::atomic<bool> done{false};
+  std::atomic<int> emptyEntries{0};
+  std::thread poller([&] {
+    while (!done) {
+      DecidePoll(e.currentAlgortihm(), RunKind::Full);
+      for (const Text& entry : e.results()) emptyEntries += entry.empty() ? 1 : 0;
+    }
+  });
+  for (int round = 0; round < 40; ++round) {
+    ASSERT_TRUE(real.start(round % 2 == 0 ? RunKind::Full : RunKind::FinalReport));
+    std::this_thread::sleep_for(std::chrono::microseconds(round * 300));
+    real.stop();
+    EXPECT_FALSE(real.running());
+  }
+  ASSERT_TRUE(real.start(RunKind::Full));
+  EXPECT_TRUE(WaitUntil([&] { return !real.running(); }));
+  done = true;
+  poller.join();
+  EXPECT_EQ(emptyEntries, 0);
+  EXPECT_EQ(e.currentAlgortihm(), EndSignal(RunKind::Full));
+  EXPECT_GT(e.resultCount(), 0u);
 }
 
 TEST_F(RunTest, StopDuringALongPauseReturnsAtOnce) {

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include "app/mainmenubar.h"
 #include "gui/app_test_support.h"
@@ -43,6 +44,9 @@ const Area kAreas[] = {
      [](QWidget* w, const QString& t) { static_cast<QLineEdit*>(w)->setText(t); },
      [](QWidget* w, bool r) { static_cast<QLineEdit*>(w)->setReadOnly(r); }},
 };
+
+// A text area is named by its kind in test names and messages.
+void PrintTo(const Area& area, std::ostream* out) { *out << area.kind; }
 
 class AppEditMenu : public ::testing::TestWithParam<Area> {
  protected:
