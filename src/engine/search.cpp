@@ -168,6 +168,7 @@ MultiFinder::MultiFinder(const std::vector<Text>& finds) {
     chars.insert(chars.end(), g.begin(), g.end());
     folded.push_back(std::move(g));
     lengths_.push_back(f.size());
+    longest_ = std::max(longest_, f.size());
   }
   std::sort(chars.begin(), chars.end());
   chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
@@ -239,8 +240,6 @@ MultiFinder::MultiFinder(const std::vector<Text>& finds) {
     }
   }
   // The scan learns from the row alone whether anything ends in its state.
-  beginsFind_.assign(classes_, 0);
-  for (std::uint32_t k = 0; k < classes_; ++k) beginsFind_[k] = next_[k] != 0;
   for (std::uint32_t& t : next_) t = (t * classes_) | (firstOutput_[t] != kNoOutput ? kHasOutput : 0);
 }
 

@@ -3,6 +3,7 @@
 // what a check does with that stays in the check.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -37,20 +38,36 @@ class MultiFinder {
   template <typename Hit>
   void Scan(TextView text, Hit&& hit) const {
     // The state is kept as the start of its row of next_, so that each step
-    // is one load; at the root the scan runs ahead to the next character
-    // that begins a find text.
-    std::uint32_t row = 0;
+    // is one load. Each step waits for the one before it, so a longer text
+    // is read as two halves at once, in two walks that do not wait on each
+    // other: the second starts far enough before the middle to see every
+    // occurrence that ends in its half, and its hits are handed on after
+    // those of the first half, keeping the order of their ends.
     const std::size_t n = text.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      row = next_[(row & kStateMask) + ClassOf(text[i])];
-      if ((row & kHasOutput) == 0) continue;
-      for (std::uint32_t o = firstOutput_[(row & kStateMask) / classes_]; o != kNoOutput; o = outputs_[o].next) {
-        const std::uint32_t f = outputs_[o].find;
-        if (!hit(f, i + 1 - lengths_[f])) return;
+    std::uint32_t first = 0;
+    if (n < kTwoWalks) {
+      for (std::size_t i = 0; i < n; ++i) {
+        if (!Step(first, text[i], i, hit)) return;
       }
+      return;
+    }
+    const std::size_t mid = n / 2;
+    std::size_t j = mid - std::min(mid, longest_ - 1);
+    std::uint32_t second = 0;
+    std::vector<Occurrence> later;
+    auto keep = [&later, mid, this](std::uint32_t f, std::size_t start) {
+      if (start + lengths_[f] > mid) later.push_back({f, start});
+      return true;
+    };
+    for (std::size_t i = 0; i < mid; ++i, ++j) {
+      if (!Step(first, text[i], i, hit)) return;
+      Step(second, text[j], j, keep);
+    }
+    for (; j < n; ++j) Step(second, text[j], j, keep);
+    for (const Occurrence& o : later) {
+      if (!hit(o.find, o.start)) return;
     }
   }
-
   // A find text and the start of an occurrence of it.
   struct Occurrence {
     std::uint32_t find;
@@ -79,6 +96,21 @@ class MultiFinder {
     std::uint32_t next;
   };
 
+  // One character of a walk: the next state, and its hits handed to hit.
+  template <typename Hit>
+  [[gnu::always_inline]] bool Step(std::uint32_t& row, char32_t c, std::size_t i, Hit& hit) const {
+    row = next_[(row & kStateMask) + ClassOf(c)];
+    if ((row & kHasOutput) == 0) return true;
+    for (std::uint32_t o = firstOutput_[(row & kStateMask) / classes_]; o != kNoOutput; o = outputs_[o].next) {
+      const std::uint32_t f = outputs_[o].find;
+      if (!hit(f, i + 1 - lengths_[f])) return false;
+    }
+    return true;
+  }
+
+  // Texts from this length on are read in two walks.
+  static constexpr std::size_t kTwoWalks = 512;
+
   std::uint32_t ClassOf(char32_t c) const {
     if (c < kDirect) return direct_[c];
     return WideClassOf(c);
@@ -90,10 +122,10 @@ class MultiFinder {
   std::vector<std::uint32_t> direct_;                    // class of every character below kDirect
   std::vector<std::pair<char32_t, std::uint32_t>> wide_;  // sorted: (character, class), the others
   std::vector<std::uint32_t> next_;                      // row + class -> row of the next state
-  std::vector<char> beginsFind_;                         // per class: it leads away from the root
   std::vector<std::uint32_t> firstOutput_;               // per state, the first of its outputs
   std::vector<Output> outputs_;
   std::vector<std::size_t> lengths_;
+  std::size_t longest_ = 1;                              // the longest find text, at least 1
 };
 
 }  // namespace penrook
