@@ -51,20 +51,23 @@ namespace {
 // an entry that quotes a whole paper takes a quarter of the room it takes as
 // a Text, and the list of a run over a long paper stays small.
 std::string Compact(TextView text) {
-  std::string out;
-  out.reserve(text.size());
+  std::string out(text.size(), '\0');
+  std::size_t w = 0;
   for (char32_t c : text) {
     if (c < 0x80) {
-      out.push_back(static_cast<char>(c));
+      if (w == out.size()) out.resize(out.size() + out.size() / 4 + 8);
+      out[w++] = static_cast<char>(c);
       continue;
     }
+    if (w + 7 > out.size()) out.resize(out.size() + out.size() / 4 + 8);
     // A lead byte whose leading ones count the bytes, with the top bits of
     // the character, then continuation bytes of six bits each.
     const int extra = c < 0x800 ? 1 : c < 0x10000 ? 2 : c < 0x200000 ? 3 : c < 0x4000000 ? 4 : c < 0x80000000 ? 5 : 6;
     const unsigned lead = (0xFFu << (7 - extra)) & 0xFFu;
-    out.push_back(static_cast<char>(lead | (extra == 6 ? 0u : static_cast<unsigned>(c >> (6 * extra)))));
-    for (int k = extra - 1; k >= 0; --k) out.push_back(static_cast<char>(0x80u | ((c >> (6 * k)) & 0x3Fu)));
+    out[w++] = static_cast<char>(lead | (extra == 6 ? 0u : static_cast<unsigned>(c >> (6 * extra))));
+    for (int k = extra - 1; k >= 0; --k) out[w++] = static_cast<char>(0x80u | ((c >> (6 * k)) & 0x3Fu));
   }
+  out.resize(w);
   return out;
 }
 

@@ -1,5 +1,7 @@
 #include "prepare.h"
 
+#include "search.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -32,31 +34,38 @@ bool BlankedCode(char32_t c) {
 // so on, and leaves the others to any later pass; tokens of other keys are
 // found by their own passes. keyOf gives a token's key, or -1; markOf gives
 // its mark, or nothing, with whether the key's first pass reached it.
+//
+// Every key is a token of at most `longest` characters that ends in a
+// period, so only the tokens closed by ". " are read: the search goes from
+// one ". " to the next, and the token is what follows the last blank before
+// it. Whether a keyed token shares its opening blank with the keyed token
+// before it tells the rows apart, as the token before it has a key only when
+// it ends in a period too.
 template <typename KeyOf, typename MarkOf>
-void MarkTokens(Text& t, Text& out, KeyOf keyOf, MarkOf markOf) {
+void MarkTokens(Text& t, Text& out, std::size_t longest, KeyOf keyOf, MarkOf markOf) {
   out.clear();
   std::size_t copied = 0;
   int previousKey = -1;
   bool previousFirst = false;
   std::size_t previousEnd = Text::npos;
-  std::size_t b = t.find(U' ');
-  while (b != Text::npos) {
-    const std::size_t e = t.find(U' ', b + 1);
-    if (e == Text::npos) break;
+  for (std::size_t p = FindExact(t, U". ", 0); p != Text::npos; p = FindExact(t, U". ", p + 1)) {
+    const std::size_t e = p + 1;
+    std::size_t b = p;
+    while (b > 0 && p - b < longest && t[b - 1] != U' ') --b;
+    if (b == 0 || t[b - 1] != U' ') continue;  // no blank opens it, or too long for a key
+    --b;
     const TextView token(t.data() + b + 1, e - b - 1);
-    const int key = token.empty() ? -1 : keyOf(token);
-    if (key >= 0) {
-      const bool first = !(previousEnd == b && previousKey == key && previousFirst);
-      if (const Text* mark = markOf(key, token, first)) {
-        out.append(t, copied, b + 1 - copied);
-        out += *mark;
-        copied = e;
-      }
-      previousFirst = first;
-      previousEnd = e;
+    const int key = keyOf(token);
+    if (key < 0) continue;
+    const bool first = !(previousEnd == b && previousKey == key && previousFirst);
+    if (const Text* mark = markOf(key, token, first)) {
+      out.append(t, copied, b + 1 - copied);
+      out += *mark;
+      copied = e;
     }
     previousKey = key;
-    b = e;
+    previousFirst = first;
+    previousEnd = e;
   }
   if (copied == 0) return;
   out.append(t, copied, Text::npos);
@@ -85,7 +94,7 @@ void MarkAbbreviations(Text& t, Text& scratch) {
     return -1;
   };
   auto markOf = [](int key, TextView, bool first) -> const Text* { return first ? &marks[key] : nullptr; };
-  MarkTokens(t, scratch, keyOf, markOf);
+  MarkTokens(t, scratch, 8, keyOf, markOf);
 }
 
 // Single-letter initials: the capital passes A-Z come first and mark an
@@ -109,7 +118,7 @@ void MarkInitials(Text& t, Text& scratch) {
     return (c >= U'a' && c <= U'z') ? static_cast<int>(c - U'a') : -1;
   };
   auto markOf = [](int key, TextView, bool first) -> const Text* { return first ? &capitals[key] : &smalls[key]; };
-  MarkTokens(t, scratch, keyOf, markOf);
+  MarkTokens(t, scratch, 2, keyOf, markOf);
 }
 
 // The periods that end no sentence marked, and the marks around quotation
