@@ -74,9 +74,13 @@ MainMenuBar::MainMenuBar() {
   // Sees the shortcut overrides of every text area and the keys of its own
   // menus. A filter object of its own: the bar adds and removes itself as the
   // application's filter while it follows the Alt key.
-  QCoreApplication::instance()->installEventFilter(
-      new FilterFunction([this](QObject* watched, QEvent* event) { return routeKey(watched, event); }, this));
+  keyFilter_ = new FilterFunction([this](QObject* watched, QEvent* event) { return routeKey(watched, event); }, this);
+  QCoreApplication::instance()->installEventFilter(keyFilter_);
 }
+
+// The filter goes first: the events that the bar's widgets send while they
+// are taken down must not reach routeKey of a bar that is no longer whole.
+MainMenuBar::~MainMenuBar() { delete keyFilter_; }
 
 bool MainMenuBar::isItemShortcut(const QKeyEvent* key) const {
   const QKeySequence pressed(key->keyCombination());

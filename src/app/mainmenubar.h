@@ -23,6 +23,7 @@ class MainMenuBar : public QMenuBar {
   // A window that shows the bar owns it; should that window be destroyed, the
   // next call builds the bar afresh.
   static MainMenuBar* instance();
+  ~MainMenuBar() override;
 
   // The item of that name carrying that Index (kNoIndex: the item outside any
   // item array); nullptr when there is none. A menu's item is its menuAction.
@@ -43,6 +44,9 @@ class MainMenuBar : public QMenuBar {
   // Looks at every event of the application first; true when it took the
   // event.
   bool routeKey(QObject* watched, QEvent* event);
+
+  // The application's event filter that calls routeKey.
+  QObject* keyFilter_ = nullptr;
 };
 
 // The Index of a menu item, kNoIndex when it belongs to no item array.
