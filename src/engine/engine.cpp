@@ -131,7 +131,12 @@ void Engine::clearResults() {
   resultsIndex = 0;
 }
 
-Text Engine::cleanthetext() { return penrook::cleanthetext(input, &thecleaneduptext); }
+Text Engine::cleanthetext() {
+  Text beforeMarks;
+  Text prepared = penrook::cleanthetext(input, &beforeMarks);
+  thecleaneduptext = Compact(beforeMarks);
+  return prepared;
+}
 
 void Engine::prepareIfEmpty() {
   if (workingtext.empty()) workingtext = cleanthetext();

@@ -41,7 +41,9 @@ class Engine {
   Text workingtext;             // the prepared text; empty means not prepared
   bool singleMethodCalled = false;
   bool Explanationboolean = true;
-  Text thecleaneduptext;        // written by the preparation, read by nothing
+  // Written by the preparation, read by nothing: the text before its marks,
+  // kept in the result list's compact form, a quarter of a Text's room.
+  std::string thecleaneduptext;
 
   // The paper as the input pane holds it; the fallback preparation reads it.
   // The window stores it before it calls a check or starts a run.
