@@ -91,9 +91,18 @@ Text CollapseLineEndRuns(TextView text);
 
 // "..| " becomes ". ".
 Text ProtectedPeriodRestore(TextView findings);
+// The same on findings the caller gives up, rewritten in their own room.
+template <std::same_as<Text> T>
+Text ProtectedPeriodRestore(T&& findings) {
+  return ReplaceAll(std::move(findings), U"..| ", U". ");
+}
 
 // Every "~" removed.
 Text MarkRemoval(TextView findings);
+template <std::same_as<Text> T>
+Text MarkRemoval(T&& findings) {
+  return ReplaceAll(std::move(findings), U"~", U"");
+}
 
 // The number of period pieces of a paragraph: its pieces when split on ".",
 // empty pieces kept, so a paragraph with k periods has k + 1 of them.

@@ -118,13 +118,23 @@ bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& sc
   const Text f = Folded(find);
   std::size_t hit = FindCI(text, f, 0);
   if (hit == TextView::npos) return false;
-  if (f.size() == replacement.size()) {
-    // Each replacement takes the place of its occurrence, and the search goes
-    // on behind it, over characters no replacement has touched.
+  if (replacement.size() <= f.size()) {
+    // The text does not grow, so it is written over itself: what is written
+    // never passes what is still to be read, and the search goes on over
+    // characters no replacement has touched.
+    std::size_t from = 0;
+    std::size_t write = 0;
     while (hit != TextView::npos) {
-      std::copy(replacement.begin(), replacement.end(), text.begin() + static_cast<std::ptrdiff_t>(hit));
-      hit = FindCI(text, f, hit + f.size());
+      std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.begin() + static_cast<std::ptrdiff_t>(hit),
+                text.begin() + static_cast<std::ptrdiff_t>(write));
+      write += hit - from;
+      std::copy(replacement.begin(), replacement.end(), text.begin() + static_cast<std::ptrdiff_t>(write));
+      write += replacement.size();
+      from = hit + f.size();
+      hit = FindCI(text, f, from);
     }
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), text.begin() + static_cast<std::ptrdiff_t>(write));
+    text.resize(write + (text.size() - from));
     return true;
   }
   const TextView source(text);

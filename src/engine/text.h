@@ -54,11 +54,13 @@ Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement);
 
 // The three replace-alls on a text that the caller gives up
 // (text = ReplaceAll(std::move(text), ...)): where find does not occur, the
-// text itself comes back instead of a copy of it.
+// text itself comes back instead of a copy of it, and ReplaceAll writes a
+// replacement no longer than find over the text itself.
 template <std::same_as<Text> T>
 Text ReplaceAll(T&& source, TextView find, TextView replacement) {
-  if (InStr(1, source, find) == 0) return std::move(source);
-  return ReplaceAll(TextView(source), find, replacement);
+  Text scratch;
+  ReplaceAllInPlace(source, find, replacement, scratch);
+  return std::move(source);
 }
 template <std::same_as<Text> T>
 Text ReplaceAllB(T&& source, TextView find, TextView replacement) {

@@ -47,8 +47,14 @@ TEST(TextOps, ReplaceAllIsOneLeftToRightPassWithoutOverlap) {
       {U"abc", U"b", U"", U"ac"},                // empty replacement deletes
       {U"", U"a", U"b", U""},
       {U"ÉCOLE école", U"école", U"school", U"school school"},
+      {U"a.b.c", U".", U"!", U"a!b!c"},          // as long as the find
+      {U"a..| b..| c", U"..| ", U". ", U"a. b. c"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReplaceAll(c.source, c.find, c.replacement), c.expected);
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReplaceAll(c.source, c.find, c.replacement), c.expected);
+    // The same on a text given up, written over itself where it does not grow.
+    EXPECT_EQ(ReplaceAll(Text(c.source), c.find, c.replacement), c.expected);
+  }
   EXPECT_EQ(Replace(U"a.b.c", U".", U"!"), U"a!b.c");
   EXPECT_EQ(ReplaceAllB(U"Aa", U"a", U"x"), U"Ax");
   EXPECT_EQ(ReplaceB(U"aAa", U"A", U"x"), U"axa");

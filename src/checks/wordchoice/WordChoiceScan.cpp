@@ -40,8 +40,8 @@ void WordChoiceScan(Engine& e, const WordChoiceScanSettings& s) {
     list.clear();
   }
 
-  body = ProtectedPeriodRestore(body);
-  if (s.tildeRemoval) body = MarkRemoval(body);
+  body = ProtectedPeriodRestore(std::move(body));
+  if (s.tildeRemoval) body = MarkRemoval(std::move(body));
   if (body == start) body.clear();
   Deliver(e, IssueHeader(s.heading), kTwoLineEnds, body);
 }
