@@ -52,7 +52,9 @@ SAN_ENV = ASAN_OPTIONS=detect_stack_use_after_return=1:strict_string_checks=1 \
 sanitize: deps
 	@[ -f build-asan/CMakeCache.txt ] || cmake -S . -B build-asan $(CLANG_CMAKE) -DPENROOK_SANITIZE=address,undefined
 	@$(SAN_ENV) cmake --build build-asan -j $(JOBS)
-	cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
+	# The install test loads a probe library ahead of the installed program,
+	# which the address sanitizer's runtime refuses; the plain build runs it.
+	cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS) -E '^install_rules$$'
 
 tsan: deps
 	@[ -f build-tsan/CMakeCache.txt ] || cmake -S . -B build-tsan $(CLANG_CMAKE) -DPENROOK_SANITIZE=thread
