@@ -117,6 +117,27 @@ std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text) {
   return hits;
 }
 
+LeadingPieces FirstPieces(TextView paragraph, std::size_t count) {
+  // ". " has no letter, so the exact search finds what the case-blind one of
+  // Pieces finds.
+  const TextView delimiter = U". ";
+  LeadingPieces lead;
+  if (paragraph.empty()) return lead;  // no piece at all
+  std::size_t from = 0;
+  while (lead.pieces.size() < count) {
+    const std::size_t at = FindExact(paragraph, delimiter, from);
+    if (at == TextView::npos) {
+      lead.pieces.emplace_back(paragraph.substr(from));
+      return lead;
+    }
+    lead.pieces.emplace_back(paragraph.substr(from, at - from));
+    from = at + delimiter.size();
+  }
+  // The last piece taken ends at a delimiter, so another piece follows.
+  lead.more = true;
+  return lead;
+}
+
 ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {
   std::vector<Text> finds;
   for (const Step& step : steps_) finds.push_back(step.find);

@@ -95,6 +95,14 @@ std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text);
 // in one scan of the text: no find and no replacement holds a line end, so a
 // line that holds none of the finds is left as it is by every step, and only
 // the lines that hold one are replaced in, step after step.
+// The first pieces of a paragraph, at most count of them, as Pieces gives
+// them, found without splitting the rest of the paragraph.
+struct LeadingPieces {
+  std::vector<Text> pieces;
+  bool more = false;  // whether Pieces gives more than count pieces
+};
+LeadingPieces FirstPieces(TextView paragraph, std::size_t count);
+
 class ReplacementsInTurn {
  public:
   struct Step {
