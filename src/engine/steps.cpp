@@ -32,8 +32,20 @@ Text NumberedEntry(std::int64_t n, TextView sentence) {
 }
 
 bool FirstSentenceHasMark(TextView firstPiece) {
-  for (char32_t mark : kFirstSentenceMarks) {
-    if (firstPiece.find(mark) != TextView::npos) return true;
+  // One pass over the piece: the ASCII marks are looked up in a table.
+  static const std::array<bool, 128> kAsciiMark = [] {
+    std::array<bool, 128> table{};
+    for (char32_t mark : kFirstSentenceMarks) {
+      if (mark < table.size()) table[mark] = true;
+    }
+    return table;
+  }();
+  for (char32_t c : firstPiece) {
+    if (c < kAsciiMark.size() ? kAsciiMark[c]
+                              : std::find(kFirstSentenceMarks.begin(), kFirstSentenceMarks.end(), c) !=
+                                    kFirstSentenceMarks.end()) {
+      return true;
+    }
   }
   return false;
 }

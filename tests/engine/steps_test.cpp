@@ -38,6 +38,7 @@ TEST(SharedSteps, FirstSentenceMarks) {
     EXPECT_TRUE(FirstSentenceHasMark(piece)) << ToUtf8(piece);
   }
   EXPECT_FALSE(FirstSentenceHasMark(U"A plain sentence, with a comma"));
+  EXPECT_FALSE(FirstSentenceHasMark(U"Other quotes \u2018a\u2019 \u201Eb \u00E9t\u00E9 {c} <d> !"));
 }
 
 TEST(SharedSteps, CollapseLineEndRunsKeepsAtMostFour) {
