@@ -53,19 +53,27 @@ bool FirstSentenceHasMark(TextView firstPiece) {
 Text CollapseBlankRuns(TextView text) {
   Text out;
   out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-    out.push_back(c);
+  // Each run is copied through its first blank; the blanks after it are
+  // skipped.
+  std::size_t from = 0;
+  for (std::size_t at = FindExact(text, U"  ", 0); at != TextView::npos; at = FindExact(text, U"  ", from)) {
+    out.append(text.substr(from, at + 1 - from));
+    from = at + 1;
+    while (from < text.size() && text[from] == U' ') ++from;
   }
+  out.append(text.substr(from));
   return out;
 }
 
 Text DeleteTabs(TextView text) {
   Text out;
   out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c != U'\t') out.push_back(c);
+  std::size_t from = 0;
+  for (std::size_t at = FindChar(text, U'\t', 0); at != TextView::npos; at = FindChar(text, U'\t', from)) {
+    out.append(text.substr(from, at - from));
+    from = at + 1;
   }
+  out.append(text.substr(from));
   return out;
 }
 

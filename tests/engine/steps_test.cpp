@@ -41,6 +41,26 @@ TEST(SharedSteps, FirstSentenceMarks) {
   EXPECT_FALSE(FirstSentenceHasMark(U"Other quotes \u2018a\u2019 \u201Eb \u00E9t\u00E9 {c} <d> !"));
 }
 
+TEST(SharedSteps, BlankRunsAndTabs) {
+  struct Case {
+    Text text, collapsed, withoutTabs;
+  };
+  const Case cases[] = {
+      {U"", U"", U""},
+      {U"plain", U"plain", U"plain"},
+      {U" ", U" ", U" "},
+      {U"a  b   c", U"a b c", U"a  b   c"},
+      {U"   a   ", U" a ", U"   a   "},
+      {U"a \t b", U"a \t b", U"a  b"},
+      {U"\t\ta\t\n\t", U"\t\ta\t\n\t", U"a\n"},
+      {U"a\n\n  b  ", U"a\n\n b ", U"a\n\n  b  "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(CollapseBlankRuns(c.text)), ToUtf8(c.collapsed)) << ToUtf8(c.text);
+    EXPECT_EQ(ToUtf8(DeleteTabs(c.text)), ToUtf8(c.withoutTabs)) << ToUtf8(c.text);
+  }
+}
+
 TEST(SharedSteps, CollapseLineEndRunsKeepsAtMostFour) {
   EXPECT_EQ(CollapseLineEndRuns(U"a\n\n\n\n\n\n\nb"), U"a\n\n\n\nb");
   EXPECT_EQ(CollapseLineEndRuns(U"a\n\nb\n\n\nc\n\n\n\nd"), U"a\n\nb\n\n\nc\n\n\n\nd");
