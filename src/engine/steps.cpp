@@ -137,25 +137,50 @@ std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text) {
   return hits;
 }
 
-LeadingPieces FirstPieces(TextView paragraph, std::size_t count) {
-  // ". " has no letter, so the exact search finds what the case-blind one of
-  // Pieces finds.
-  const TextView delimiter = U". ";
-  LeadingPieces lead;
-  if (paragraph.empty()) return lead;  // no piece at all
+// ". " has no letter, so the exact search finds what the case-blind one of
+// Pieces finds; and no two of its occurrences overlap, so searching from the
+// end finds the same ones as splitting from the start.
+constexpr TextView kPieceDelimiter = U". ";
+
+SomePieces FirstPieces(TextView paragraph, std::size_t count) {
+  SomePieces first;
+  if (paragraph.empty()) return first;  // no piece at all
   std::size_t from = 0;
-  while (lead.pieces.size() < count) {
-    const std::size_t at = FindExact(paragraph, delimiter, from);
+  while (first.pieces.size() < count) {
+    const std::size_t at = FindExact(paragraph, kPieceDelimiter, from);
     if (at == TextView::npos) {
-      lead.pieces.emplace_back(paragraph.substr(from));
-      return lead;
+      first.pieces.emplace_back(paragraph.substr(from));
+      return first;
     }
-    lead.pieces.emplace_back(paragraph.substr(from, at - from));
-    from = at + delimiter.size();
+    first.pieces.emplace_back(paragraph.substr(from, at - from));
+    from = at + kPieceDelimiter.size();
   }
   // The last piece taken ends at a delimiter, so another piece follows.
-  lead.more = true;
-  return lead;
+  first.more = true;
+  return first;
+}
+
+SomePieces LastPieces(TextView paragraph, std::size_t count) {
+  SomePieces last;
+  if (paragraph.empty()) return last;  // no piece at all
+  std::size_t end = paragraph.size();  // where the piece to take ends
+  while (last.pieces.size() < count) {
+    // The last delimiter that ends by end.
+    const std::size_t at =
+        end < kPieceDelimiter.size() ? TextView::npos : paragraph.rfind(kPieceDelimiter, end - kPieceDelimiter.size());
+    if (at == TextView::npos) {
+      last.pieces.emplace_back(paragraph.substr(0, end));
+      std::reverse(last.pieces.begin(), last.pieces.end());
+      return last;
+    }
+    last.pieces.emplace_back(paragraph.substr(at + kPieceDelimiter.size(), end - at - kPieceDelimiter.size()));
+    end = at;
+  }
+  // The first piece taken starts after a delimiter, so another piece stands
+  // before it.
+  last.more = true;
+  std::reverse(last.pieces.begin(), last.pieces.end());
+  return last;
 }
 
 ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {

@@ -95,13 +95,16 @@ std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text);
 // in one scan of the text: no find and no replacement holds a line end, so a
 // line that holds none of the finds is left as it is by every step, and only
 // the lines that hold one are replaced in, step after step.
-// The first pieces of a paragraph, at most count of them, as Pieces gives
-// them, found without splitting the rest of the paragraph.
-struct LeadingPieces {
+// Some of the pieces that Pieces gives of a paragraph, in paragraph order,
+// found without splitting the rest of it.
+struct SomePieces {
   std::vector<Text> pieces;
-  bool more = false;  // whether Pieces gives more than count pieces
+  bool more = false;  // whether Pieces gives more than these
 };
-LeadingPieces FirstPieces(TextView paragraph, std::size_t count);
+// The first pieces, at most count of them.
+SomePieces FirstPieces(TextView paragraph, std::size_t count);
+// The last pieces, at most count of them.
+SomePieces LastPieces(TextView paragraph, std::size_t count);
 
 class ReplacementsInTurn {
  public:

@@ -123,17 +123,20 @@ TEST(SharedSteps, ReplacementsInTurnMatchTheReplaceAllsInTurn) {
   }
 }
 
-// FirstPieces gives the pieces that Pieces gives, cut short.
-TEST(SharedSteps, FirstPiecesArePiecesCutShort) {
-  const Text paragraphs[] = {U"", U". ", U"One. Two. Three. ", U"One. Two. Three", U"No period here",
-                             U"a. . b.  c", U"x. y", U"Dr..| Lee. Yes. "};
+// FirstPieces and LastPieces give the pieces that Pieces gives, cut short.
+TEST(SharedSteps, FirstAndLastPiecesArePiecesCutShort) {
+  const Text paragraphs[] = {U"",         U". ",   U"One. Two. Three. ", U"One. Two. Three", U"No period here",
+                             U"a. . b.  c", U"x. y", U"Dr..| Lee. Yes. ", U". . . ",          U"..  .. "};
   for (const Text& paragraph : paragraphs) {
     const std::vector<Text> all = Pieces(paragraph);
     for (std::size_t count = 0; count <= all.size() + 1; ++count) {
-      const LeadingPieces lead = FirstPieces(paragraph, count);
       const std::size_t taken = std::min(count, all.size());
-      EXPECT_EQ(lead.pieces, std::vector<Text>(all.begin(), all.begin() + taken)) << ToUtf8(paragraph) << " " << count;
-      EXPECT_EQ(lead.more, all.size() > count) << ToUtf8(paragraph) << " " << count;
+      const SomePieces first = FirstPieces(paragraph, count);
+      EXPECT_EQ(first.pieces, std::vector<Text>(all.begin(), all.begin() + taken)) << ToUtf8(paragraph) << " " << count;
+      EXPECT_EQ(first.more, all.size() > count) << ToUtf8(paragraph) << " " << count;
+      const SomePieces last = LastPieces(paragraph, count);
+      EXPECT_EQ(last.pieces, std::vector<Text>(all.end() - taken, all.end())) << ToUtf8(paragraph) << " " << count;
+      EXPECT_EQ(last.more, all.size() > count) << ToUtf8(paragraph) << " " << count;
     }
   }
 }

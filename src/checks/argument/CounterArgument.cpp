@@ -162,7 +162,7 @@ Text CounterArgumentFindings(TextView preparedText, const std::vector<Text>& phr
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(preparedText)) {
-    LeadingPieces lead = FirstPieces(paragraph, kMinimumPieces - 1);
+    SomePieces lead = FirstPieces(paragraph, kMinimumPieces - 1);
     if (!lead.more || Len(lead.pieces[0]) <= kShortOpening) continue;
     Text opening = std::move(lead.pieces[0]);
     TrailingPeriodStrip(opening);

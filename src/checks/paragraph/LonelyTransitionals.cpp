@@ -71,7 +71,7 @@ void LonelyTransitionals(Engine& e) {
     const Text transitional = Trim(Mid(kLonelyTransitionalList, pos, Len(opening) - 1));
 
     const Text p = DeleteTabs(CollapseBlankRuns(element));
-    LeadingPieces lead = FirstPieces(p, 2);
+    SomePieces lead = FirstPieces(p, 2);
     if (!lead.more) continue;  // fewer than three pieces
     Text& first = lead.pieces[0];
     if (Len(first) <= 5) continue;

@@ -24,7 +24,7 @@ constexpr std::size_t kJudgedPieces = 3;
 // needs the counts of the first two, and the block shows all three.
 Text ParagraphBlock(TextView paragraph) {
   static_assert(kPieceMinimum == kJudgedPieces + 1);
-  LeadingPieces lead = FirstPieces(paragraph, kJudgedPieces);
+  SomePieces lead = FirstPieces(paragraph, kJudgedPieces);
   if (!lead.more) return {};
   std::vector<Text>& pieces = lead.pieces;
   for (std::size_t k = 0; k < kJudgedPieces; ++k) {
