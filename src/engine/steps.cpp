@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "search.h"
 
@@ -185,7 +186,10 @@ SomePieces LastPieces(TextView paragraph, std::size_t count) {
 
 ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {
   std::vector<Text> finds;
-  for (const Step& step : steps_) finds.push_back(step.find);
+  for (const Step& step : steps_) {
+    assert(step.find.find(kLineEnd) == Text::npos && step.replacement.find(kLineEnd) == Text::npos);
+    finds.push_back(step.find);
+  }
   finder_ = std::make_unique<const MultiFinder>(finds);
 }
 
