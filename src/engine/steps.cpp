@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "search.h"
 
@@ -42,8 +43,20 @@ Text NumberedEntry(std::int64_t n, TextView sentence) {
 }
 
 bool FirstSentenceHasMark(TextView firstPiece) {
-  for (char32_t mark : kFirstSentenceMarks) {
-    if (firstPiece.find(mark) != TextView::npos) return true;
+  // One pass over the piece: the ASCII marks are looked up in a table.
+  static const std::array<bool, 128> kAsciiMark = [] {
+    std::array<bool, 128> table{};
+    for (char32_t mark : kFirstSentenceMarks) {
+      if (mark < table.size()) table[mark] = true;
+    }
+    return table;
+  }();
+  for (char32_t c : firstPiece) {
+    if (c < kAsciiMark.size() ? kAsciiMark[c]
+                              : std::find(kFirstSentenceMarks.begin(), kFirstSentenceMarks.end(), c) !=
+                                    kFirstSentenceMarks.end()) {
+      return true;
+    }
   }
   return false;
 }
@@ -51,19 +64,27 @@ bool FirstSentenceHasMark(TextView firstPiece) {
 Text CollapseBlankRuns(TextView text) {
   Text out;
   out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c == U' ' && !out.empty() && out.back() == U' ') continue;
-    out.push_back(c);
+  // Each run is copied through its first blank; the blanks after it are
+  // skipped.
+  std::size_t from = 0;
+  for (std::size_t at = FindExact(text, U"  ", 0); at != TextView::npos; at = FindExact(text, U"  ", from)) {
+    out.append(text.substr(from, at + 1 - from));
+    from = at + 1;
+    while (from < text.size() && text[from] == U' ') ++from;
   }
+  out.append(text.substr(from));
   return out;
 }
 
 Text DeleteTabs(TextView text) {
   Text out;
   out.reserve(text.size());
-  for (char32_t c : text) {
-    if (c != U'\t') out.push_back(c);
+  std::size_t from = 0;
+  for (std::size_t at = FindChar(text, U'\t', 0); at != TextView::npos; at = FindChar(text, U'\t', from)) {
+    out.append(text.substr(from, at - from));
+    from = at + 1;
   }
+  out.append(text.substr(from));
   return out;
 }
 
@@ -127,9 +148,58 @@ std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text) {
   return hits;
 }
 
+// ". " has no letter, so the exact search finds what the case-blind one of
+// Pieces finds; and no two of its occurrences overlap, so searching from the
+// end finds the same ones as splitting from the start.
+constexpr TextView kPieceDelimiter = U". ";
+
+SomePieces FirstPieces(TextView paragraph, std::size_t count) {
+  SomePieces first;
+  if (paragraph.empty()) return first;  // no piece at all
+  std::size_t from = 0;
+  while (first.pieces.size() < count) {
+    const std::size_t at = FindExact(paragraph, kPieceDelimiter, from);
+    if (at == TextView::npos) {
+      first.pieces.emplace_back(paragraph.substr(from));
+      return first;
+    }
+    first.pieces.emplace_back(paragraph.substr(from, at - from));
+    from = at + kPieceDelimiter.size();
+  }
+  // The last piece taken ends at a delimiter, so another piece follows.
+  first.more = true;
+  return first;
+}
+
+SomePieces LastPieces(TextView paragraph, std::size_t count) {
+  SomePieces last;
+  if (paragraph.empty()) return last;  // no piece at all
+  std::size_t end = paragraph.size();  // where the piece to take ends
+  while (last.pieces.size() < count) {
+    // The last delimiter that ends by end.
+    const std::size_t at =
+        end < kPieceDelimiter.size() ? TextView::npos : paragraph.rfind(kPieceDelimiter, end - kPieceDelimiter.size());
+    if (at == TextView::npos) {
+      last.pieces.emplace_back(paragraph.substr(0, end));
+      std::reverse(last.pieces.begin(), last.pieces.end());
+      return last;
+    }
+    last.pieces.emplace_back(paragraph.substr(at + kPieceDelimiter.size(), end - at - kPieceDelimiter.size()));
+    end = at;
+  }
+  // The first piece taken starts after a delimiter, so another piece stands
+  // before it.
+  last.more = true;
+  std::reverse(last.pieces.begin(), last.pieces.end());
+  return last;
+}
+
 ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {
   std::vector<Text> finds;
-  for (const Step& step : steps_) finds.push_back(step.find);
+  for (const Step& step : steps_) {
+    assert(step.find.find(kLineEnd) == Text::npos && step.replacement.find(kLineEnd) == Text::npos);
+    finds.push_back(step.find);
+  }
   finder_ = std::make_unique<const MultiFinder>(finds);
 }
 

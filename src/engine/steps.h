@@ -141,8 +141,19 @@ struct FindHit {
 // the text for each find text in turn, from each hit on, would find.
 std::vector<FindHit> HitsByFind(const MultiFinder& finder, TextView text);
 
+// Some of the pieces that Pieces gives of a paragraph, in paragraph order,
+// found without splitting the rest of it.
+struct SomePieces {
+  std::vector<Text> pieces;
+  bool more = false;  // whether Pieces gives more than these
+};
+// The first pieces, at most count of them.
+SomePieces FirstPieces(TextView paragraph, std::size_t count);
+// The last pieces, at most count of them.
+SomePieces LastPieces(TextView paragraph, std::size_t count);
+
 // A fixed series of replace-alls (case-blind, as ReplaceAll) applied in turn,
-// in one scan of the text: no find and no replacement holds a line end, so a
+// in one scan of the text. The finds and replacements hold no line end, so a
 // line that holds none of the finds is left as it is by every step, and only
 // the lines that hold one are replaced in, step after step.
 class ReplacementsInTurn {

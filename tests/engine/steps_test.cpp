@@ -43,6 +43,27 @@ TEST(SharedSteps, FirstSentenceMarks) {
     EXPECT_TRUE(FirstSentenceHasMark(piece)) << ToUtf8(piece);
   }
   EXPECT_FALSE(FirstSentenceHasMark(U"A plain sentence, with a comma"));
+  EXPECT_FALSE(FirstSentenceHasMark(U"Other quotes \u2018a\u2019 \u201Eb \u00E9t\u00E9 {c} <d> !"));
+}
+
+TEST(SharedSteps, BlankRunsAndTabs) {
+  struct Case {
+    Text text, collapsed, withoutTabs;
+  };
+  const Case cases[] = {
+      {U"", U"", U""},
+      {U"plain", U"plain", U"plain"},
+      {U" ", U" ", U" "},
+      {U"a  b   c", U"a b c", U"a  b   c"},
+      {U"   a   ", U" a ", U"   a   "},
+      {U"a \t b", U"a \t b", U"a  b"},
+      {U"\t\ta\t\n\t", U"\t\ta\t\n\t", U"a\n"},
+      {U"a\n\n  b  ", U"a\n\n b ", U"a\n\n  b  "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(CollapseBlankRuns(c.text)), ToUtf8(c.collapsed)) << ToUtf8(c.text);
+    EXPECT_EQ(ToUtf8(DeleteTabs(c.text)), ToUtf8(c.withoutTabs)) << ToUtf8(c.text);
+  }
 }
 
 TEST(SharedSteps, CollapseLineEndRunsKeepsAtMostFour) {
@@ -104,6 +125,24 @@ TEST(SharedSteps, ReplacementsInTurnMatchTheReplaceAllsInTurn) {
     Text got = text;
     inTurn.Apply(got);
     EXPECT_EQ(ToUtf8(got), ToUtf8(expected)) << ToUtf8(text);
+  }
+}
+
+// FirstPieces and LastPieces give the pieces that Pieces gives, cut short.
+TEST(SharedSteps, FirstAndLastPiecesArePiecesCutShort) {
+  const Text paragraphs[] = {U"",         U". ",   U"One. Two. Three. ", U"One. Two. Three", U"No period here",
+                             U"a. . b.  c", U"x. y", U"Dr..| Lee. Yes. ", U". . . ",          U"..  .. "};
+  for (const Text& paragraph : paragraphs) {
+    const std::vector<Text> all = Pieces(paragraph);
+    for (std::size_t count = 0; count <= all.size() + 1; ++count) {
+      const std::size_t taken = std::min(count, all.size());
+      const SomePieces first = FirstPieces(paragraph, count);
+      EXPECT_EQ(first.pieces, std::vector<Text>(all.begin(), all.begin() + taken)) << ToUtf8(paragraph) << " " << count;
+      EXPECT_EQ(first.more, all.size() > count) << ToUtf8(paragraph) << " " << count;
+      const SomePieces last = LastPieces(paragraph, count);
+      EXPECT_EQ(last.pieces, std::vector<Text>(all.end() - taken, all.end())) << ToUtf8(paragraph) << " " << count;
+      EXPECT_EQ(last.more, all.size() > count) << ToUtf8(paragraph) << " " << count;
+    }
   }
 }
 

@@ -162,9 +162,9 @@ Text CounterArgumentFindings(TextView preparedText, const std::vector<Text>& phr
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(preparedText)) {
-    const std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() < kMinimumPieces || Len(pieces[0]) <= kShortOpening) continue;
-    Text opening = pieces[0];
+    SomePieces lead = FirstPieces(paragraph, kMinimumPieces - 1);
+    if (!lead.more || Len(lead.pieces[0]) <= kShortOpening) continue;
+    Text opening = std::move(lead.pieces[0]);
     TrailingPeriodStrip(opening);
     if (!matcher->AnyMatches(opening)) continue;
     body += EndOfLine + EndOfLine + NumberedEntry(n, opening);

@@ -1,6 +1,7 @@
 #include "PowerWords.h"
 
 #include "engine/prepare.h"
+#include "engine/search.h"
 #include "engine/steps.h"
 
 namespace penrook {
@@ -42,17 +43,25 @@ std::optional<Delivery> PowerWordsReport(TextView paper, bool explanation) {
   // Searched with tabs deleted and runs of blanks made one blank.
   for (Text& p : paragraphs) p = CollapseBlankRuns(DeleteTabs(p));
 
+  // A word counts once per paragraph, and only when a blank follows it.
+  static const MultiFinder finds = [] {
+    std::vector<Text> withBlank;
+    for (const Text& word : kPowerWords) withBlank.push_back(word + U" ");
+    return MultiFinder(withBlank);
+  }();
+  std::vector<std::int64_t> counts(finds.size(), 0);
+  std::vector<std::size_t> first;
+  for (const Text& p : paragraphs) {
+    finds.FirstStarts(p, first);
+    for (std::size_t k = 0; k < first.size(); ++k) counts[k] += first[k] != TextView::npos ? 1 : 0;
+  }
+
   Text used;
   Text notUsed;
-  for (const Text& word : kPowerWords) {
-    // A word counts once per paragraph, and only when a blank follows it.
-    const Text find = word + U" ";
-    std::int64_t count = 0;
-    for (const Text& p : paragraphs) {
-      if (InStr(1, p, find) != 0) ++count;
-    }
-    if (count > 0) {
-      used += word + U": " + Str(count) + EndOfLine;
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    const Text& word = kPowerWords[k];
+    if (counts[k] > 0) {
+      used += word + U": " + Str(counts[k]) + EndOfLine;
     } else {
       notUsed += word + EndOfLine;
     }

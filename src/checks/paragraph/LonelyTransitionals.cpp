@@ -71,9 +71,9 @@ void LonelyTransitionals(Engine& e) {
     const Text transitional = Trim(Mid(kLonelyTransitionalList, pos, Len(opening) - 1));
 
     const Text p = DeleteTabs(CollapseBlankRuns(element));
-    std::vector<Text> pieces = Pieces(p);
-    if (pieces.size() < 3) continue;
-    Text& first = pieces[0];
+    SomePieces lead = FirstPieces(p, 2);
+    if (!lead.more) continue;  // fewer than three pieces
+    Text& first = lead.pieces[0];
     if (Len(first) <= 5) continue;
     ++number;
     TrailingPeriodStrip(first);

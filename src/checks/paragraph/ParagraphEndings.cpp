@@ -18,11 +18,11 @@ Text EndingsBody(TextView workingtext) {
   const Text twoLineEnds(2, kLineEnd);
   std::int64_t count = 0;
   for (const Text& paragraph : Paragraphs(workingtext)) {
-    std::vector<Text> pieces = Pieces(DeleteTabs(CollapseBlankRuns(paragraph)));
+    SomePieces last = LastPieces(DeleteTabs(CollapseBlankRuns(paragraph)), 2);
     // Headings, one-sentence paragraphs and the empty elements between
     // paragraphs have fewer than three pieces.
-    if (pieces.size() < 3) continue;
-    Text& ending = pieces.back().empty() ? pieces[pieces.size() - 2] : pieces.back();
+    if (!last.more) continue;
+    Text& ending = last.pieces[1].empty() ? last.pieces[0] : last.pieces[1];
     Text item;
     if (Len(ending) > 5) {
       ++count;

@@ -68,20 +68,21 @@ Text ParagraphOverview(TextView paper, bool explanations) {
   Text pairs;
   const Text prepared = cleanthetext(paper);
   for (const Text& paragraph : Paragraphs(prepared)) {
-    std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() < 3) continue;
-    // The ending is always the next-to-last piece: the last sentence of a
-    // paragraph that ends with a period.
-    const std::size_t endingIndex = pieces.size() - 2;
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-      Text& piece = pieces[j];
-      if (Len(piece) <= 5) continue;
-      TrailingPeriodStrip(piece);
-      if (j == 0) openings += piece + U". " + twoLineEnds;
-      if (j == endingIndex) {
-        endings += piece + U". " + twoLineEnds;
-        pairs += pieces[0] + U". " + twoLineEnds + piece + U". " + Text(6, kLineEnd);
-      }
+    // Only the opening and the ending are read: the first piece and the
+    // next-to-last one, the last sentence of a paragraph that ends with a
+    // period. A paragraph of fewer than three pieces is passed over.
+    const SomePieces last = LastPieces(paragraph, 2);
+    if (!last.more) continue;
+    Text opening = FirstPieces(paragraph, 1).pieces[0];
+    if (Len(opening) > 5) {
+      TrailingPeriodStrip(opening);
+      openings += opening + U". " + twoLineEnds;
+    }
+    Text ending = last.pieces[0];
+    if (Len(ending) > 5) {
+      TrailingPeriodStrip(ending);
+      endings += ending + U". " + twoLineEnds;
+      pairs += opening + U". " + twoLineEnds + ending + U". " + Text(6, kLineEnd);
     }
   }
 

@@ -19,11 +19,14 @@ constexpr std::size_t kPieceMinimum = 4;
 constexpr std::size_t kJudgedPieces = 3;
 
 // The report block of one paragraph, or the empty text when the paragraph is
-// not reported. A paragraph is judged only when its first three pieces are
-// all long enough to be sentences: the comparison needs the counts of the
-// first two, and the block shows all three.
-Text ParagraphBlock(std::vector<Text> pieces) {
-  if (pieces.size() < kPieceMinimum) return {};
+// not reported. A paragraph is judged only when it has four pieces or more and
+// its first three pieces are all long enough to be sentences: the comparison
+// needs the counts of the first two, and the block shows all three.
+Text ParagraphBlock(TextView paragraph) {
+  static_assert(kPieceMinimum == kJudgedPieces + 1);
+  SomePieces lead = FirstPieces(paragraph, kJudgedPieces);
+  if (!lead.more) return {};
+  std::vector<Text>& pieces = lead.pieces;
   for (std::size_t k = 0; k < kJudgedPieces; ++k) {
     if (Len(pieces[k]) <= 5) return {};
   }
@@ -53,7 +56,7 @@ void TopicSentence(Engine& e) {
   e.prepareIfEmpty();
   Text body;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
-    const Text block = ParagraphBlock(Pieces(paragraph));
+    const Text block = ParagraphBlock(paragraph);
     if (!block.empty()) body += block + EndOfLine;
   }
   body = CollapseLineEndRuns(ProtectedPeriodRestore(body));

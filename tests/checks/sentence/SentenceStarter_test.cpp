@@ -86,6 +86,22 @@ TEST(SentenceStarter, AnEntryThatListsNoSentenceIsNoFinding) {
   }
 }
 
+// A paragraph kept for a starter that its rebuilding drops ("So x" is too
+// short) still stands, as rebuilt, among the listed ones.
+TEST(SentenceStarter, AKeptParagraphWithoutItemsStandsAsRebuilt) {
+  const Text working = U" It rains. And we stay inside all day. It is wet. \n\nIntro text here. So x. More text here. ";
+  const Text andNote =
+      U"And: use the word to join two linked clauses into one sentence rather than to open one (The rain "
+      U"stopped, and the students walked off to class).";
+  const Text block = U"The following paragraph has a 'Sentence Starter' issue. " + Lines(2) +
+                     U" It rains. And we stay inside all day. It is wet. " + Lines(2) +
+                     U"'Sentence Starter' issues from the paragraph above. " + Lines(2) +
+                     U"1. And we stay inside all day. " + Lines(2) + andNote + Lines(2) + Lines(2);
+  const Text body = block + Lines(3) + U"Intro text here. More text here. " + Lines(3) + Lines(1);
+  EXPECT_EQ(Show(OnlyEntry(RunOn(&SentenceStarter, working, kInRun))),
+            Show(U"~Penrook: Sentence Starter Issues~" + Lines(2) + body));
+}
+
 TEST(SentenceStarter, RealisticPaperDeliveredWhole) {
   const Text paper =
       U"Our town floods every spring. And the river rises fast. So families move their cars to higher streets. "
