@@ -250,21 +250,6 @@ std::uint32_t MultiFinder::WideClassOf(char32_t c) const {
   return it != wide_.end() && it->first == f ? it->second : 0;
 }
 
-void MultiFinder::FirstOccurrences(TextView text, std::vector<Occurrence>& found) const {
-  found.clear();
-  Scan(text, [&found](std::uint32_t f, std::size_t start) {
-    found.push_back({f, start});
-    return true;
-  });
-  // By find text, and for each its earliest start: the first one stays.
-  std::sort(found.begin(), found.end(), [](const Occurrence& a, const Occurrence& b) {
-    return a.find != b.find ? a.find < b.find : a.start < b.start;
-  });
-  found.erase(std::unique(found.begin(), found.end(),
-                          [](const Occurrence& a, const Occurrence& b) { return a.find == b.find; }),
-              found.end());
-}
-
 bool MultiFinder::HoldsAny(TextView text) const {
   bool any = false;
   Scan(text, [&any](std::uint32_t, std::size_t) {

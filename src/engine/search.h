@@ -22,6 +22,12 @@ std::size_t FindExact(TextView source, TextView find, std::size_t from);
 // Index of the first c at or after from, npos when none.
 std::size_t FindChar(TextView source, char32_t c, std::size_t from = 0);
 
+// One occurrence of a find text of a MultiFinder.
+struct FindHit {
+  std::size_t find;   // index of the find text
+  std::size_t start;  // 0-based index of the occurrence's first character
+};
+
 // Many find texts looked for in one pass over a text (Aho-Corasick), compared
 // case-blind as InStr compares. Every occurrence of every find text is seen,
 // overlapping ones included; an empty find text never occurs.
@@ -54,7 +60,7 @@ class MultiFinder {
     const std::size_t mid = n / 2;
     std::size_t j = mid - std::min(mid, longest_ - 1);
     std::uint32_t second = 0;
-    std::vector<Occurrence> later;
+    std::vector<FindHit> later;
     auto keep = [&later, mid, this](std::uint32_t f, std::size_t start) {
       if (start + lengths_[f] > mid) later.push_back({f, start});
       return true;
@@ -64,19 +70,10 @@ class MultiFinder {
       Step(second, text[j], j, keep);
     }
     for (; j < n; ++j) Step(second, text[j], j, keep);
-    for (const Occurrence& o : later) {
+    for (const FindHit& o : later) {
       if (!hit(o.find, o.start)) return;
     }
   }
-  // A find text and the start of an occurrence of it.
-  struct Occurrence {
-    std::uint32_t find;
-    std::size_t start;
-  };
-  // The first occurrence of each find text that occurs in text, in the order
-  // of the find texts.
-  void FirstOccurrences(TextView text, std::vector<Occurrence>& found) const;
-
   // True when any find text occurs in text.
   bool HoldsAny(TextView text) const;
 

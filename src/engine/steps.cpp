@@ -194,9 +194,10 @@ SomePieces LastPieces(TextView paragraph, std::size_t count) {
   return last;
 }
 
-ReplacementsInTurn::ReplacementsInTurn(std::vector<Step> steps) : steps_(std::move(steps)) {
+ReplacementsInTurn::ReplacementsInTurn(std::vector<Replacement> steps, ReplaceMode mode)
+    : steps_(std::move(steps)), mode_(mode) {
   std::vector<Text> finds;
-  for (const Step& step : steps_) {
+  for (const Replacement& step : steps_) {
     assert(step.find.find(kLineEnd) == Text::npos && step.replacement.find(kLineEnd) == Text::npos);
     finds.push_back(step.find);
   }
@@ -220,11 +221,16 @@ void ReplacementsInTurn::Apply(Text& text) const {
       if (out.empty()) out.reserve(text.size());
       out.append(text, copied, lineStart - copied);
       // A step whose find the line does not hold changes nothing; the line is
-      // read again after every step that changes it.
+      // read again after every step that changes it. (The search is
+      // case-blind in every mode: it only tells which steps can change the
+      // line.)
       Text line(original);
       for (std::size_t k = 0; k < steps_.size(); ++k) {
         if (first[k] == TextView::npos) continue;
-        line = ReplaceAll(line, steps_[k].find, steps_[k].replacement);
+        const Replacement& step = steps_[k];
+        line = mode_ == ReplaceMode::Exact      ? ReplaceAllB(std::move(line), step.find, step.replacement)
+               : mode_ == ReplaceMode::KeepCase ? ReplaceAllKeepCase(std::move(line), step.find, step.replacement)
+                                                : ReplaceAll(std::move(line), step.find, step.replacement);
         finder_->FirstStarts(line, first);
       }
       out += line;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "search.h"
 #include "text.h"
 
 namespace penrook {
@@ -129,13 +130,6 @@ Text SentenceOpenedAt(TextView text, std::int64_t p);
 
 // ---- Shared steps of the speed work (second half)
 
-class MultiFinder;
-
-// One occurrence of a find text of a MultiFinder.
-struct FindHit {
-  std::size_t find;   // index of the find text
-  std::size_t start;  // 0-based index of the occurrence's first character
-};
 // Every occurrence of every find text in text, overlapping ones included,
 // ordered by find text and, for one find text, by position: what searching
 // the text for each find text in turn, from each hit on, would find.
@@ -152,24 +146,31 @@ SomePieces FirstPieces(TextView paragraph, std::size_t count);
 // The last pieces, at most count of them.
 SomePieces LastPieces(TextView paragraph, std::size_t count);
 
-// A fixed series of replace-alls (case-blind, as ReplaceAll) applied in turn,
-// in one scan of the text. The finds and replacements hold no line end, so a
-// line that holds none of the finds is left as it is by every step, and only
-// the lines that hold one are replaced in, step after step.
+// One replace-all of a series: its find text and its replacement.
+struct Replacement {
+  Text find;
+  Text replacement;
+};
+// How a series compares and replaces: exactly (ReplaceAllB), case-blind
+// (ReplaceAll), or case-blind keeping the letters of the text
+// (ReplaceAllKeepCase).
+enum class ReplaceMode { Exact, CaseBlind, KeepCase };
+
+// A fixed series of replace-alls applied in turn, in one scan of the text.
+// The finds and replacements hold no line end, so a line that holds none of
+// the finds is left as it is by every step, and only the lines that hold one
+// are replaced in, step after step.
 class ReplacementsInTurn {
  public:
-  struct Step {
-    Text find;
-    Text replacement;
-  };
-  explicit ReplacementsInTurn(std::vector<Step> steps);
+  explicit ReplacementsInTurn(std::vector<Replacement> steps, ReplaceMode mode = ReplaceMode::CaseBlind);
   ~ReplacementsInTurn();
 
-  // What ReplaceAll with each step in turn makes of text.
+  // What the replace-all of each step in turn makes of text.
   void Apply(Text& text) const;
 
  private:
-  std::vector<Step> steps_;
+  std::vector<Replacement> steps_;
+  ReplaceMode mode_;
   std::unique_ptr<const MultiFinder> finder_;
 };
 

@@ -212,45 +212,6 @@ Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement) {
   return out;
 }
 
-Text ReplaceAllOfEach(TextView source, const std::vector<Replacement>& passes, ReplaceMode mode) {
-  std::vector<Text> finds;
-  for (const Replacement& p : passes) finds.push_back(p.find);
-  const MultiFinder finder(finds);
-  struct Taken {
-    std::size_t start;
-    std::uint32_t pass;
-  };
-  std::vector<Taken> taken;
-  std::vector<std::size_t> nextFree(passes.size(), 0);
-  finder.Scan(source, [&](std::uint32_t p, std::size_t start) {
-    const Text& find = passes[p].find;
-    if (start < nextFree[p]) return true;
-    if (mode == ReplaceMode::Exact && source.compare(start, find.size(), find) != 0) return true;
-    nextFree[p] = start + find.size();
-    taken.push_back({start, p});
-    return true;
-  });
-  if (taken.empty()) return Text(source);
-  std::sort(taken.begin(), taken.end(), [](const Taken& a, const Taken& b) { return a.start < b.start; });
-  Text out;
-  out.reserve(source.size() + source.size() / 16);
-  std::size_t from = 0;
-  for (const Taken& t : taken) {
-    const Replacement& p = passes[t.pass];
-    const Text written =
-        mode == ReplaceMode::KeepCase ? AlignedReplacement(source.substr(t.start, p.find.size()), p.replacement)
-                                      : p.replacement;
-    // An occurrence that begins on the blank that closed the one before has
-    // that blank written already.
-    const std::size_t shared = from > t.start ? from - t.start : 0;
-    if (t.start > from) out.append(source.substr(from, t.start - from));
-    out.append(TextView(written).substr(shared));
-    from = t.start + p.find.size();
-  }
-  out.append(source.substr(from));
-  return out;
-}
-
 Text Replace(TextView source, TextView find, TextView replacement) {
   const Text f = Folded(find);
   return ReplaceWith(source, f.size(), replacement, true,

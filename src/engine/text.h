@@ -72,23 +72,6 @@ Text ReplaceAllKeepCase(T&& source, TextView find, TextView replacement) {
   if (InStr(1, source, find) == 0) return std::move(source);
   return ReplaceAllKeepCase(TextView(source), find, replacement);
 }
-// A list of replace-all passes, one per pair of find text and replacement,
-// made in list order: exactly (ReplaceAllB), case-blind (ReplaceAll) or
-// case-blind keeping the text's letters (ReplaceAllKeepCase).
-struct Replacement {
-  Text find;
-  Text replacement;
-};
-enum class ReplaceMode { Exact, CaseBlind, KeepCase };
-// The passes made together in one search and one copy of the text. Only for
-// lists in which no pass can make, break or move an occurrence of another
-// pair's find: every find and every replacement begin and end with a blank,
-// which the replacement keeps, and no replacement, with the text around it,
-// holds a find that was not there before. Occurrences of two pairs then share
-// a blank at most, and each pair's occurrences are those its own pass takes,
-// left to right without overlap. The callers say why their lists are such.
-Text ReplaceAllOfEach(TextView source, const std::vector<Replacement>& passes, ReplaceMode mode);
-
 // Only the first occurrence.
 Text Replace(TextView source, TextView find, TextView replacement);
 Text ReplaceB(TextView source, TextView find, TextView replacement);

@@ -107,7 +107,7 @@ TEST(SharedSteps, HitsByFindMatchesSearchingEachFindInTurn) {
 // ReplacementsInTurn gives what ReplaceAll with each step in turn gives,
 // steps that make the find of a later step included.
 TEST(SharedSteps, ReplacementsInTurnMatchTheReplaceAllsInTurn) {
-  const std::vector<ReplacementsInTurn::Step> steps = {
+  const std::vector<Replacement> steps = {
       {U" of which ", U" "}, {U" in which ", U" "}, {U"\".", U"~\"."}, {U"~", U"~~"}, {U"ab", U"b"}, {U"", U"x"}};
   const Text texts[] = {
       U"",
@@ -192,6 +192,52 @@ TEST(Contract, FallbackPreparesOnlyAnEmptyText) {
   e.input = U"Changed.";
   BeginCheck(e, U"Sentence Length");
   EXPECT_EQ(e.workingtext, U" ");
+}
+
+}  // namespace
+}  // namespace penrook
+
+namespace penrook {
+namespace {
+
+// A series applied in one scan gives what its replace-alls one after another
+// give, in all three modes, on texts of several lines built from the words
+// of the phrases.
+TEST(SharedSteps, ReplacementsInTurnMatchTheirPassesInEveryMode) {
+  const std::vector<Replacement> verbs = {
+      {U" this is ", U" ~this is~ "}, {U" This is ", U" ~This is~ "}, {U" this can ", U" ~this can~ "},
+      {U" this cannot ", U" ~this cannot~ "}};
+  const std::vector<Replacement> phrases = {{U" is due to ", U" is_ due_ to_ "},
+                                            {U" was due to ", U" was_ due_ to_ "},
+                                            {U" prove to be ", U" prove_ to_ be_ "},
+                                            {U" united states ", U" _united_states_ "}};
+  std::vector<Replacement> protectedForms;
+  for (const Replacement& p : phrases) protectedForms.push_back({p.replacement, p.find});
+  const std::vector<Text> words = {U"this", U"This", U"is", U"can", U"cannot", U"was", U"due", U"to",
+                                   U"prove", U"be", U"United", U"states", U"is_", U"due_", U"to_", U"~", U"x", U"\n"};
+  std::uint32_t seed = 5;
+  for (int round = 0; round < 3000; ++round) {
+    Text text = U" ";
+    for (int k = 0; k < 12; ++k) {
+      seed = seed * 1664525u + 1013904223u;
+      text += words[(seed >> 8) % words.size()] + U" ";
+    }
+    const std::pair<const std::vector<Replacement>*, ReplaceMode> cases[] = {{&verbs, ReplaceMode::Exact},
+                                                                             {&phrases, ReplaceMode::KeepCase},
+                                                                             {&protectedForms, ReplaceMode::KeepCase},
+                                                                             {&phrases, ReplaceMode::CaseBlind}};
+    for (const auto& [list, mode] : cases) {
+      Text expected = text;
+      for (const Replacement& p : *list) {
+        expected = mode == ReplaceMode::Exact      ? ReplaceAllB(TextView(expected), p.find, p.replacement)
+                   : mode == ReplaceMode::KeepCase ? ReplaceAllKeepCase(TextView(expected), p.find, p.replacement)
+                                                   : ReplaceAll(TextView(expected), p.find, p.replacement);
+      }
+      Text actual = text;
+      ReplacementsInTurn(*list, mode).Apply(actual);
+      ASSERT_EQ(ToUtf8(actual), ToUtf8(expected)) << ToUtf8(text);
+    }
+  }
 }
 
 }  // namespace

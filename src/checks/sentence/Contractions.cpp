@@ -34,7 +34,6 @@ void Contractions(Engine& e) {
     finds.push_back(item + U",");
   }
   const MultiFinder finder(finds);
-  std::vector<MultiFinder::Occurrence> found;
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
@@ -44,7 +43,7 @@ void Contractions(Engine& e) {
     for (Text& piece : pieces) {
       TrailingPeriodStrip(piece);
       // Once for each item found, in list order.
-      finder.FirstOccurrences(piece, found);
+      const std::vector<FindHit> found = HitsByFind(finder, piece);
       for (std::size_t k = 0; k < found.size(); ++k) {
         if (k == 0 || found[k].find / 2 != found[k - 1].find / 2) list += NumberedEntry(n++, piece);
       }

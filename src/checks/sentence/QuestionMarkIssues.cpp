@@ -21,7 +21,7 @@ void QuestionMarkIssues(Engine& e) {
   static const ReplacementsInTurn marks = [] {
     const Text straight = U"\"";
     const Text curly = U"\u201D";
-    std::vector<ReplacementsInTurn::Step> steps;
+    std::vector<Replacement> steps;
     for (const Text& punctuation : {Text(U"."), Text(U",")}) {
       steps.push_back({straight + punctuation, U"~" + straight + punctuation});
     }

@@ -146,25 +146,22 @@ Text ExampleEntry(std::int64_t n, TextView padded, TextView piece) {
 }
 
 // Every phrase in one direction, plain to protected or back, each in its own
-// replace-all pass in list order, keeping the letters of the text. The passes
-// are made together: every phrase begins and ends with a blank, no phrase
-// holds another's blank-bounded words, and a pass changes only what stands
-// between the blanks of the occurrences it replaces (the plain forms gain an
-// underscore at every word and the protected forms lose theirs), so no pass
-// makes or breaks an occurrence of another phrase.
-Text RewritePhrases(const Text& text, bool protect) {
+// replace-all pass in list order, keeping the letters of the text.
+Text RewritePhrases(Text text, bool protect) {
   static const auto passes = [] {
-    std::array<std::vector<Replacement>, 2> both;
+    std::vector<Replacement> plainToProtected, protectedToPlain;
     for (const ProtectedPhrase& p : kProtectedPhrases) {
-      both[0].push_back({Text(p.plain), Text(p.protectedForm)});
-      both[1].push_back({Text(p.protectedForm), Text(p.plain)});
+      plainToProtected.push_back({Text(p.plain), Text(p.protectedForm)});
+      protectedToPlain.push_back({Text(p.protectedForm), Text(p.plain)});
     }
-    return both;
+    return std::array<ReplacementsInTurn, 2>{ReplacementsInTurn(std::move(plainToProtected), ReplaceMode::KeepCase),
+                                             ReplacementsInTurn(std::move(protectedToPlain), ReplaceMode::KeepCase)};
   }();
-  return ReplaceAllOfEach(text, passes[protect ? 0 : 1], ReplaceMode::KeepCase);
+  passes[protect ? 0 : 1].Apply(text);
+  return text;
 }
 
-Text UnprotectPhrases(const Text& text) { return RewritePhrases(text, false); }
+Text UnprotectPhrases(Text text) { return RewritePhrases(std::move(text), false); }
 
 }  // namespace
 
@@ -172,7 +169,7 @@ void FakeFriend(Engine& e) {
   BeginCheck(e, U"Fake Friends");
   // The phrases keep the paper's letters, so the writer's "United States"
   // comes back as written.
-  e.workingtext = RewritePhrases(e.workingtext, true);
+  e.workingtext = RewritePhrases(std::move(e.workingtext), true);
 
   const std::vector<Text> notes = Split(kFakeFriendNotes, EndOfLine);
   const std::vector<ListedWord> words = ListedWords(notes);
@@ -194,7 +191,7 @@ void FakeFriend(Engine& e) {
   body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(body)));
   DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd) + body);
   // The later checks quote the paper's own phrases, not their protected forms.
-  e.workingtext = UnprotectPhrases(e.workingtext);
+  e.workingtext = UnprotectPhrases(std::move(e.workingtext));
 }
 
 }  // namespace penrook

@@ -11,6 +11,7 @@
 #include "WordChoice.h"
 #include "engine/checks.h"
 #include "engine/search.h"
+#include "engine/steps.h"
 #include "engine/wordlists.h"
 
 namespace penrook {
@@ -23,20 +24,17 @@ const Text kThisVerbList =
 
 // " this " + verb + " " becomes " ~this " + verb + "~ ", for "this" and
 // "This" and each verb exactly as listed, one replace-all pass per phrase.
-// The passes are made together: a mark stands between a phrase's blanks, and
-// a phrase that took in a mark would have to hold "~", so no pass makes or
-// breaks an occurrence of another phrase.
 void MarkVerbs(Text& text) {
-  static const std::vector<Replacement> passes = [] {
+  static const ReplacementsInTurn passes = [] {
     std::vector<Replacement> list;
     for (const Text& verb : Split(kThisVerbList, U",")) {
       for (const TextView this_ : {TextView(U"this"), TextView(U"This")}) {
         list.push_back({U" " + Text(this_) + U" " + verb + U" ", U" ~" + Text(this_) + U" " + verb + U"~ "});
       }
     }
-    return list;
+    return ReplacementsInTurn(std::move(list), ReplaceMode::Exact);
   }();
-  text = ReplaceAllOfEach(text, passes, ReplaceMode::Exact);
+  passes.Apply(text);
 }
 
 // A this-phrase ("this", its blank and the next word) that ends like a

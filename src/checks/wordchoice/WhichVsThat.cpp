@@ -18,7 +18,7 @@ const Text kWhichExemptList =
 
 void DeleteExemptWhich(Text& text) {
   static const ReplacementsInTurn deletions = [] {
-    std::vector<ReplacementsInTurn::Step> steps;
+    std::vector<Replacement> steps;
     for (const Text& phrase : Split(kWhichExemptList, U",")) steps.push_back({U" " + phrase + U" ", U" "});
     steps.push_back({U", which ", U" "});
     return ReplacementsInTurn(std::move(steps));

@@ -59,7 +59,6 @@ Text ParagraphReportBlock(TextView paragraph, TextView entries) {
 
 Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry) {
   const MultiFinder finder(needles);
-  std::vector<MultiFinder::Occurrence> found;
   Text body;
   for (const Text& element : Paragraphs(text)) {
     // A blanked paragraph splits into fewer than two pieces, as do the
@@ -75,9 +74,11 @@ Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const R
       // every entry strips one final period, so later needles are looked
       // for in the shorter piece, and only an occurrence that ends within it
       // counts.
-      finder.FirstOccurrences(piece, found);
-      for (const auto& [i, start] : found) {
-        if (start + needles[i].size() > piece.size()) continue;
+      const std::vector<FindHit> found = HitsByFind(finder, piece);
+      for (std::size_t k = 0; k < found.size(); ++k) {
+        // The first occurrence of each needle ends first.
+        const auto [i, start] = found[k];
+        if ((k > 0 && found[k - 1].find == i) || start + needles[i].size() > piece.size()) continue;
         ++n;
         TrailingPeriodStrip(piece);
         entries += entry(n, piece, i);
