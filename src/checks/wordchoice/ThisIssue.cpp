@@ -69,9 +69,7 @@ bool PluralLooking(TextView phrase) {
 class PluralMarker {
  public:
   PluralMarker(Text text, Text exceptions)
-      : out_(std::move(text)), exceptions_(std::move(exceptions)), n_(out_.size()), tildes_(n_ + 1, 0) {
-    folded_ = out_;
-    for (char32_t& c : folded_) c = FoldCase(c);
+      : out_(std::move(text)), exceptions_(std::move(exceptions)), n_(out_.size()) {
     IndexAnchors();
   }
 
@@ -84,7 +82,7 @@ class PluralMarker {
     std::size_t from = 0;
     for (std::size_t g : marked_) {
       result.append(out_, from, g - from);
-      result.append(tildes_[g], U'~');
+      result.append(Tildes(g), U'~');
       from = g;
     }
     result.append(out_, from);
@@ -113,8 +111,17 @@ class PluralMarker {
     std::uint64_t length_ = 0;
   };
 
+  // A base character as the case-blind comparisons see it: marks change only
+  // the case of letters, so it is the text's own character folded.
+  char32_t FoldedAt(std::size_t g) const { return FoldCase(out_[g]); }
+
+  std::uint32_t Tildes(std::size_t g) const {
+    const auto it = tildes_.find(g);
+    return it == tildes_.end() ? 0 : it->second;
+  }
+
   bool ThisAt(std::size_t a) const {
-    return a + 5 <= n_ && folded_.compare(a, 5, U"this ") == 0;
+    return a + 5 <= n_ && FoldedAt(a) == U't' && FoldedAt(a + 1) == U'h' && FoldedAt(a + 2) == U'i' && FoldedAt(a + 3) == U's' && out_[a + 4] == U' ';
   }
 
   // Every "this " of the text, the end of its word run, and the prefixes of
@@ -123,14 +130,14 @@ class PluralMarker {
   // run its characters are those of the text.
   void IndexAnchors() {
     for (std::size_t a = 0; a + 5 <= n_; ++a) {
-      if (folded_[a] != U't' || !ThisAt(a)) continue;
+      if (FoldedAt(a) != U't' || !ThisAt(a)) continue;
       anchors_.push_back(a);
       WordHash hash(true);
       std::size_t j = a + 5;
       for (; j < n_; ++j) {
         if (j > a + 5 && out_[j] == U' ') break;
-        hash.Add(folded_[j]);
-        if (folded_[j] == U's' && folded_[j - 1] != U's' && folded_[j - 1] != U'\'') {
+        hash.Add(FoldedAt(j));
+        if (FoldedAt(j) == U's' && FoldedAt(j - 1) != U's' && FoldedAt(j - 1) != U'\'') {
           exactIndex_[hash.Key()].push_back(a);
         }
       }
@@ -152,8 +159,8 @@ class PluralMarker {
         touched_[i] = true;
         WordHash hash(false);
         for (std::size_t j = *it + 5; j < runEnd_[i]; ++j) {
-          hash.Add(folded_[j]);
-          if (folded_[j] == U's') touchedIndex_[hash.Key()].push_back(*it);
+          hash.Add(FoldedAt(j));
+          if (FoldedAt(j) == U's') touchedIndex_[hash.Key()].push_back(*it);
         }
       }
     }
@@ -164,10 +171,10 @@ class PluralMarker {
   Text Cut(std::size_t from, std::size_t to) const {
     Text t;
     for (std::size_t g = from; g < to; ++g) {
-      if (g > from) t.append(tildes_[g], U'~');
+      if (g > from) t.append(Tildes(g), U'~');
       t.push_back(out_[g]);
     }
-    t.append(tildes_[to], U'~');
+    t.append(Tildes(to), U'~');
     return t;
   }
 
@@ -176,11 +183,11 @@ class PluralMarker {
     // before it, and no "~" before or inside "this ".
     if (a == 0 || out_[a - 1] != U' ') return;
     for (std::size_t g = a; g <= a + 4; ++g) {
-      if (tildes_[g] != 0) return;
+      if (Tildes(g) != 0) return;
     }
     // The word ends before the first blank after its first character (a "~"
     // in front of the word counts as that character).
-    const std::size_t from = tildes_[a + 5] > 0 ? a + 5 : a + 6;
+    const std::size_t from = Tildes(a + 5) > 0 ? a + 5 : a + 6;
     if (from >= n_) return;
     // Marks change letters' case only, so the blanks stand where the text
     // had them.
@@ -231,7 +238,7 @@ class PluralMarker {
           continue;
         }
         out_[g++] = c;
-        pending = tildes_[g];
+        pending = Tildes(g);
       }
       ++tildes_[b];
       ++tildes_[end];
@@ -255,18 +262,18 @@ class PluralMarker {
         --pending;
         continue;
       }
-      if (g >= n_ || FoldCase(c) != folded_[g]) return kNone;
+      if (g >= n_ || FoldCase(c) != FoldedAt(g)) return kNone;
       ++g;
-      pending = tildes_[g];
+      pending = Tildes(g);
     }
     return g;
   }
 
   Text out_;
-  Text folded_;
   Text exceptions_;
   std::size_t n_;
-  std::vector<std::uint32_t> tildes_;
+  // The number of "~" written before each base position that has any.
+  std::unordered_map<std::size_t, std::uint32_t> tildes_;
   std::vector<std::size_t> anchors_;
   std::vector<std::size_t> runEnd_;   // per "this ": the blank (or text end) after its word
   std::vector<bool> touched_;         // per "this ": a mark has put a "~" into its run
