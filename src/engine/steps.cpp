@@ -218,7 +218,9 @@ void ReplacementsInTurn::Apply(Text& text) const {
     const TextView original = TextView(text).substr(lineStart, lineEnd - lineStart);
     finder_->FirstStarts(original, first);
     if (!holdsNone(first)) {
-      if (out.empty()) out.reserve(text.size());
+      // Room for the text and a little growth: a string that outgrows its
+      // room takes twice as much, and a paper-sized text would keep it.
+      if (out.empty()) out.reserve(text.size() + text.size() / 64 + 64);
       out.append(text, copied, lineStart - copied);
       // A step whose find the line does not hold changes nothing; the line is
       // read again after every step that changes it. (The search is

@@ -63,12 +63,24 @@ Text Folded(TextView s) {
 
 std::size_t StartIndex(std::int64_t start) { return start <= 1 ? 0 : static_cast<std::size_t>(start - 1); }
 
+// How much a replace-all makes the text grow, counted before it is built so
+// that the new text is given its room at once: a string that outgrows its
+// room takes twice as much, and a paper-sized text would keep that room.
+template <typename Finder>
+std::size_t GrowthOf(std::size_t size, std::size_t findLen, std::size_t replacementLen, std::size_t hit,
+                     bool onlyFirst, Finder find) {
+  if (replacementLen <= findLen) return 0;
+  std::size_t count = 0;
+  for (; hit != TextView::npos && hit < size; hit = onlyFirst ? TextView::npos : find(hit + findLen)) ++count;
+  return count * (replacementLen - findLen);
+}
+
 template <typename Finder>
 Text ReplaceWith(TextView source, std::size_t findLen, TextView replacement, bool onlyFirst, Finder find) {
   std::size_t hit = find(0);
   if (findLen == 0 || hit == TextView::npos) return Text(source);
   Text out;
-  out.reserve(source.size());
+  out.reserve(source.size() + GrowthOf(source.size(), findLen, replacement.size(), hit, onlyFirst, find));
   std::size_t from = 0;
   while (hit != TextView::npos) {
     out.append(source.substr(from, hit - from));
@@ -139,6 +151,8 @@ bool ReplaceAllInPlace(Text& text, TextView find, TextView replacement, Text& sc
   }
   const TextView source(text);
   scratch.clear();
+  scratch.reserve(text.size() + GrowthOf(text.size(), f.size(), replacement.size(), hit, false,
+                                         [&](std::size_t from) { return FindCI(source, f, from); }));
   std::size_t from = 0;
   while (hit != TextView::npos) {
     scratch.append(source.substr(from, hit - from));
@@ -200,7 +214,8 @@ Text ReplaceAllKeepCase(TextView source, TextView find, TextView replacement) {
   std::size_t hit = FindCI(source, f, 0);
   if (hit == TextView::npos) return Text(source);
   Text out;
-  out.reserve(source.size());
+  out.reserve(source.size() + GrowthOf(source.size(), f.size(), replacement.size(), hit, false,
+                                       [&](std::size_t from) { return FindCI(source, f, from); }));
   std::size_t from = 0;
   while (hit != TextView::npos) {
     out.append(source.substr(from, hit - from));
