@@ -7,17 +7,19 @@
 
 namespace penrook {
 
-void ParagraphRange::iterator::Load() {
+void SplitRange::iterator::Load() {
   if (from_ == TextView::npos) return;
-  const std::size_t lineEnd = FindChar(text_, kLineEnd, from_);
-  const std::size_t end = lineEnd == TextView::npos ? text_.size() : lineEnd;
+  const std::size_t hit = FindExact(text_, delimiter_, from_);
+  const std::size_t end = hit == TextView::npos ? text_.size() : hit;
   current_.assign(text_.substr(from_, end - from_));
-  next_ = lineEnd == TextView::npos ? TextView::npos : lineEnd + 1;
+  next_ = hit == TextView::npos ? TextView::npos : hit + delimiter_.size();
 }
 
-ParagraphRange::operator std::vector<Text>() const { return Split(text_, EndOfLine); }
+SplitRange::operator std::vector<Text>() const { return Split(text_, delimiter_); }
 
-ParagraphRange Paragraphs(TextView text) { return ParagraphRange(text); }
+ParagraphRange Paragraphs(TextView text) { return SplitRange(text, EndOfLine); }
+
+SplitRange EachPiece(TextView paragraph) { return SplitRange(paragraph, U". "); }
 
 std::vector<Text> Pieces(TextView paragraph) { return Split(paragraph, U". "); }
 

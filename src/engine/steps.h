@@ -15,20 +15,22 @@
 
 namespace penrook {
 
-// The paragraph array: workingtext split on one line end, so an empty element
-// lies between two paragraphs. The paragraphs are read one at a time from the
+// A text split on a delimiter without letters (a line end, ". "), empty
+// pieces kept, as Split gives it; the pieces are read one at a time from the
 // text, without a copy of the whole of it, so the text must stay as it is
-// while they are read; a check that keeps them takes them as a vector.
-class ParagraphRange {
+// while they are read. A reader that keeps them takes them as a vector.
+class SplitRange {
  public:
-  explicit ParagraphRange(TextView text) : text_(text) {}
+  SplitRange(TextView text, TextView delimiter) : text_(text), delimiter_(delimiter) {}
 
   class iterator {
    public:
     using value_type = Text;
     using difference_type = std::ptrdiff_t;
     iterator() = default;
-    iterator(TextView text, std::size_t from) : text_(text), from_(from) { Load(); }
+    iterator(TextView text, TextView delimiter, std::size_t from) : text_(text), delimiter_(delimiter), from_(from) {
+      Load();
+    }
     Text& operator*() { return current_; }
     iterator& operator++() {
       from_ = next_;
@@ -38,28 +40,36 @@ class ParagraphRange {
     bool operator==(const iterator& other) const { return from_ == other.from_; }
 
    private:
-    // The paragraph from from_ up to the next line end; next_ is where the
-    // one after it begins, or the end when this is the last.
+    // The piece from from_ up to the next delimiter; next_ is where the one
+    // after it begins, or the end when this is the last.
     void Load();
     TextView text_;
+    TextView delimiter_;
     std::size_t from_ = TextView::npos;
     std::size_t next_ = TextView::npos;
     Text current_;
   };
 
-  iterator begin() const { return text_.empty() ? end() : iterator(text_, 0); }
+  iterator begin() const { return text_.empty() ? end() : iterator(text_, delimiter_, 0); }
   iterator end() const { return iterator(); }
   operator std::vector<Text>() const;
 
  private:
   TextView text_;
+  TextView delimiter_;
 };
+
+// The paragraph array: workingtext split on one line end, so an empty element
+// lies between two paragraphs.
+using ParagraphRange = SplitRange;
 ParagraphRange Paragraphs(TextView text);
 // A text that is gone before its paragraphs are read cannot be given.
 template <std::same_as<Text> T>
 ParagraphRange Paragraphs(T&& text) = delete;
 // The sentence pieces of a paragraph: split on ". ".
 std::vector<Text> Pieces(TextView paragraph);
+// The same, read one at a time.
+SplitRange EachPiece(TextView paragraph);
 
 // "  . " becomes " . " in workingtext, one pass.
 void SpacedPeriodCollapse(Engine& e);

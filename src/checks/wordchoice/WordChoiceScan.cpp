@@ -16,28 +16,25 @@ void WordChoiceScan(Engine& e, const WordChoiceScanSettings& s) {
   s.prepare(e.workingtext);
 
   const Text start(s.startText);
-  Text list = start;
+  bool startPending = true;  // the first element's list opens with start
   Text body;
   std::int64_t n = 0;
   for (const Text& element : Paragraphs(e.workingtext)) {
-    std::vector<Text> pieces = Pieces(element);
     // A paragraph of fewer than three pieces (one sentence and the empty piece
-    // after its period) is not examined; the list it would have opened with
-    // is dropped with it.
-    if (pieces.size() < 3) {
-      list.clear();
-      continue;
-    }
-    for (Text& piece : pieces) {
+    // after its period) is not examined; when it is the first element, the
+    // start its list would have opened with is dropped with it.
+    const bool examined = FirstPieces(element, 2).more;
+    if (examined && startPending) body += start;
+    startPending = false;
+    if (!examined) continue;
+    for (Text& piece : EachPiece(element)) {
       if (piece.empty()) continue;
       TrailingPeriodStrip(piece);
       if (!s.hit(piece)) continue;
       ++n;
-      if (s.leadingLineEnd) list += EndOfLine;
-      list += NumberedEntry(n, piece);
+      if (s.leadingLineEnd) body += EndOfLine;
+      body += NumberedEntry(n, piece);
     }
-    body += list;
-    list.clear();
   }
 
   body = ProtectedPeriodRestore(std::move(body));
