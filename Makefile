@@ -23,7 +23,9 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
+# Installs GNU diction too: the benchmark compares with it.
 bench: build
+	@scripts/install-deps bench || echo "diction could not be installed: its rows read n/a"
 	$(BUILD)/bench/penrook_bench
 
 # The Debian package penrook_<version>_<arch>.deb, built by CPack from the
