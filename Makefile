@@ -23,10 +23,13 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
-# Installs GNU diction too: the benchmark compares with it.
+# One table of the core's times and memory beside those of GNU diction and
+# style, which it installs first (without them their rows read n/a). With
+# Google Benchmark flags in BENCH_ARGS the benchmarks run plainly instead, e.g.
+# BENCH_ARGS=--benchmark_filter=BM_ for the small ones outside the table.
 bench: build
 	@scripts/install-deps bench || echo "diction could not be installed: its rows read n/a"
-	$(BUILD)/bench/penrook_bench
+	$(BUILD)/bench/penrook_bench $(BENCH_ARGS)
 
 # The Debian package penrook_<version>_<arch>.deb, built by CPack from the
 # install rules and left in this folder.
