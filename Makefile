@@ -25,8 +25,17 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	$(BUILD)/bench/penrook_bench
+# One table of the core's times and memory beside those of GNU diction and
+# style, which it installs first (without them their rows read n/a). With
+# Google Benchmark flags in BENCH_ARGS the benchmarks run plainly instead, e.g.
+# BENCH_ARGS=--benchmark_filter=BM_ for the small ones outside the table.
+# The figures are those of a release build, made in a tree of its own.
+BENCH_BUILD ?= build-release
+bench: deps
+	@scripts/install-deps bench || echo "diction could not be installed: its rows read n/a"
+	@[ -f $(BENCH_BUILD)/CMakeCache.txt ] || cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=Release
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target penrook_bench
+	$(BENCH_BUILD)/bench/penrook_bench $(BENCH_ARGS)
 
 # The Debian package penrook_<version>_<arch>.deb, built by CPack from the
 # install rules and left in this folder.
