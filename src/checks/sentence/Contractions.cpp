@@ -37,10 +37,9 @@ void Contractions(Engine& e) {
   Text body;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
-    std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() <= kFewestPieces) continue;
+    if (!FirstPieces(paragraph, kFewestPieces).more) continue;
     Text list;
-    for (Text& piece : pieces) {
+    for (Text& piece : EachPiece(paragraph)) {
       TrailingPeriodStrip(piece);
       // Once for each item found, in list order.
       const std::vector<FindHit> found = HitsByFind(finder, piece);

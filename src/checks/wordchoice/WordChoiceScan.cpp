@@ -60,12 +60,10 @@ Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const R
   for (const Text& element : Paragraphs(text)) {
     // A blanked paragraph splits into fewer than two pieces, as do the
     // empty elements between paragraphs and every paragraph without ". ".
-    if (!finder.HoldsAny(element)) continue;
-    std::vector<Text> pieces = Pieces(element);
-    if (pieces.size() < 2) continue;
+    if (!finder.HoldsAny(element) || !FirstPieces(element, 1).more) continue;
     Text entries;
     std::int64_t n = 0;
-    for (Text& piece : pieces) {
+    for (Text& piece : EachPiece(element)) {
       if (Len(piece) <= 5) continue;
       // A needle is found in the piece as it stands when it is looked for:
       // every entry strips one final period, so later needles are looked
