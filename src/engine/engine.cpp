@@ -102,6 +102,14 @@ void Engine::appendResult(Text entry) {
   results_.push_back(Compact(entry));
 }
 
+void Engine::appendResult(TextView head, TextView join, TextView body) {
+  std::string entry = Compact(head);
+  entry += Compact(join);
+  entry += Compact(body);
+  std::lock_guard lock(mutex_);
+  results_.push_back(std::move(entry));
+}
+
 void Engine::appendResultWithTitle(TextView title, Text entry) {
   std::lock_guard lock(mutex_);
   currentAlgortihm_ = Text(title);
@@ -162,7 +170,7 @@ void Deliver(Engine& e, const Text& header, TextView join, const Text& body, Tex
       DeliverToPane(e, body, displayForm);
     }
   } else if (!body.empty()) {
-    e.appendResult(header + Text(join) + body);
+    e.appendResult(header, join, body);
   }
   e.singleMethodCalled = false;
 }

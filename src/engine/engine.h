@@ -56,6 +56,8 @@ class Engine {
   void setCurrentAlgortihm(TextView title);
   Text currentAlgortihm() const;
   void appendResult(Text entry);
+  // The entry head + join + body, appended without being put together first.
+  void appendResult(TextView head, TextView join, TextView body);
   // Stores the end title and appends the entry (when not empty) in one step,
   // so a poller sees the title only together with the run's last entry.
   void appendResultWithTitle(TextView title, Text entry);

@@ -170,7 +170,7 @@ Text CounterArgumentFindings(TextView preparedText, const std::vector<Text>& phr
     body += EndOfLine + EndOfLine + NumberedEntry(n, opening);
     ++n;
   }
-  return ProtectedPeriodRestore(body);
+  return ProtectedPeriodRestore(std::move(body));
 }
 
 void CounterArgument(Engine& e) {

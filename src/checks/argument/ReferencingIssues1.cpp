@@ -40,7 +40,7 @@ void ReferencingIssues1(Engine& e) {
               second + lineEnds;
     }
   }
-  body = MarkRemoval(ProtectedPeriodRestore(body));
+  body = MarkRemoval(ProtectedPeriodRestore(std::move(body)));
 
   if (e.singleMethodCalled) {
     if (body.empty()) {

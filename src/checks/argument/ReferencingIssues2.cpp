@@ -42,7 +42,7 @@ void ReferencingIssues2(Engine& e) {
       body += EndOfLine + Str(n) + U". " + piece + U"." + EndOfLine + EndOfLine;
     }
   }
-  body = MarkRemoval(ProtectedPeriodRestore(body));
+  body = MarkRemoval(ProtectedPeriodRestore(std::move(body)));
 
   if (e.singleMethodCalled) {
     DeliverToPane(e, body.empty() ? kNoIssuesIdentified : body + EndOfLine + EndOfLine, false);

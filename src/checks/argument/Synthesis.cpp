@@ -42,7 +42,7 @@ void Synthesis(Engine& e) {
       body += EndOfLine + p + EndOfLine + EndOfLine;
     }
   }
-  body = MarkRemoval(ProtectedPeriodRestore(body));
+  body = MarkRemoval(ProtectedPeriodRestore(std::move(body)));
 
   if (e.singleMethodCalled) {
     DeliverToPane(e,

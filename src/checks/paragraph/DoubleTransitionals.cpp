@@ -80,7 +80,7 @@ void DoubleTransitionals(Engine& e) {
     }
     body += IssueHeader(U"Doubled Transitional") + U" \n\n" + kFoundIntro + found + U"\n\n" + numbered + U"\n\n";
   }
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, U"", U"", body, kNoIssuesIdentified, false);
 }
 

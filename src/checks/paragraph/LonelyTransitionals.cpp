@@ -85,7 +85,7 @@ void LonelyTransitionals(Engine& e) {
       if (e.Explanationboolean) body += example + U"\n\n";
     }
   }
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, IssueHeader(U"Lonely Transitionals"), U"\n\n", body);
 }
 

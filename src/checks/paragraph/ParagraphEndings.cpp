@@ -31,7 +31,7 @@ Text EndingsBody(TextView workingtext) {
     }
     body += Str(count) + U". " + item + twoLineEnds;
   }
-  return ProtectedPeriodRestore(body);
+  return ProtectedPeriodRestore(std::move(body));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void ParagraphLength(Engine& e) {
     body += IssueHeader(U"Long Paragraph") + U"\n\n" + paragraph + U"\n\nNumber of sentences = " +
             Str(static_cast<std::int64_t>(pieces) - 1) + Text(4, kLineEnd);
   }
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, U"", U"", body, U"No Issues Identified");
 }
 

@@ -95,7 +95,7 @@ Text ParagraphOverview(TextView paper, bool explanations) {
                                 fiveLineEnds;
   pane += pairs.empty() ? Text(U"No 'Starts and Endings' identified.")
                         : Intro(explanations, kPairsHeading, kPairsLines) + twoLineEnds + pairs + fiveLineEnds;
-  return CollapseToDoubleLineEnds(DeleteTabs(ProtectedPeriodRestore(pane)));
+  return CollapseToDoubleLineEnds(DeleteTabs(ProtectedPeriodRestore(std::move(pane))));
 }
 
 }  // namespace penrook

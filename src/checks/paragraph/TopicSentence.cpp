@@ -59,7 +59,7 @@ void TopicSentence(Engine& e) {
     const Text block = ParagraphBlock(paragraph);
     if (!block.empty()) body += block + EndOfLine;
   }
-  body = CollapseLineEndRuns(ProtectedPeriodRestore(body));
+  body = CollapseLineEndRuns(ProtectedPeriodRestore(std::move(body)));
   if (e.singleMethodCalled) {
     if (body.empty()) {
       DeliverToPane(e, kNoIssuesIdentified, false);

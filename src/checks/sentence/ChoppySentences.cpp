@@ -54,7 +54,7 @@ void ChoppySentences(Engine& e) {
   }
 
   Text body = n - 1 >= kFewestListed ? list + EndOfLine : Text();
-  body = CollapseLineEndRuns(ProtectedPeriodRestore(body));
+  body = CollapseLineEndRuns(ProtectedPeriodRestore(std::move(body)));
   Deliver(e, IssueHeader(U"Choppy Sentences"), EndOfLine + EndOfLine, body);
 }
 

@@ -50,7 +50,7 @@ void Contractions(Engine& e) {
     if (!list.empty()) body += EndOfLine + list + EndOfLine;
   }
 
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, IssueHeader(U"Contractions") + U" ", EndOfLine + EndOfLine + EndOfLine, body);
 }
 

@@ -104,7 +104,7 @@ void PoorlyStructured(Engine& e) {
     if (!findings.empty()) body += twoLineEnds + findings + twoLineEnds + twoLineEnds;
   }
 
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, IssueHeader(U"Overly-Complex Sentences") + U" ", U"", body);
 }
 

@@ -45,7 +45,7 @@ void QuestionMarkIssues(Engine& e) {
       if (FindChar(piece, U'~') != TextView::npos) body += NumberedEntry(n++, piece);
     }
   }
-  body = MarkRemoval(ProtectedPeriodRestore(body));
+  body = MarkRemoval(ProtectedPeriodRestore(std::move(body)));
 
   if (!body.empty() && body != U" ") e.appendResult(U"~Question Mark Issues~" + EndOfLine + EndOfLine + body);
 }

@@ -37,7 +37,7 @@ void SentenceLength(Engine& e) {
               Str(WanderingPoints(piece, words)) + EndOfLine + EndOfLine;
     }
   }
-  body = ProtectedPeriodRestore(body);
+  body = ProtectedPeriodRestore(std::move(body));
   Deliver(e, IssueHeader(U"Sentence Length"), EndOfLine + EndOfLine, body);
 }
 

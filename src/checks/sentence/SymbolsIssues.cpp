@@ -70,7 +70,7 @@ void SymbolsIssues(Engine& e) {
     if (!list.empty()) body += EndOfLine + list + EndOfLine;
   }
 
-  body = ReplaceAll(ProtectedPeriodRestore(body), kMark + U" ", U" ");
+  body = ReplaceAll(ProtectedPeriodRestore(std::move(body)), kMark + U" ", U" ");
   Deliver(e, IssueHeader(U"Symbols"), EndOfLine + EndOfLine, body);
 }
 

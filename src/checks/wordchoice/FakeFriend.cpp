@@ -188,7 +188,7 @@ void FakeFriend(Engine& e) {
     return entries;
   });
 
-  body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(body)));
+  body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(std::move(body))));
   DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd) + body);
   // The later checks quote the paper's own phrases, not their protected forms.
   e.workingtext = UnprotectPhrases(std::move(e.workingtext));

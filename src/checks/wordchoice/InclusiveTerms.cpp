@@ -28,7 +28,7 @@ void InclusiveTermsWithList(Engine& e, const Text& inclusiveTermText) {
     return TermEntry(n, piece, terms[i]);
   });
 
-  body = CollapseLineEndRuns(ProtectedPeriodRestore(body));
+  body = CollapseLineEndRuns(ProtectedPeriodRestore(std::move(body)));
   const Text fiveLineEnds(5, kLineEnd);
   DeliverParagraphReport(e, U"Inclusive Terms", body, fiveLineEnds + body + fiveLineEnds + kClosingLine);
 }
