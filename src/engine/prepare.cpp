@@ -1,6 +1,7 @@
 #include "prepare.h"
 
 #include "search.h"
+#include "steps.h"
 
 #include <algorithm>
 #include <vector>
@@ -124,41 +125,42 @@ void MarkInitials(Text& t, Text& scratch) {
 // The periods that end no sentence marked, and the marks around quotation
 // marks and brackets, pass after pass.
 void MarkPeriods(Text& t, Text& scratch) {
+  // Each series is made in turn, one replace-all after another; a line that
+  // holds none of a series' finds is left as it is.
+  static const ReplacementsInTurn afterQuotes({
+      {U".\" ", U"._|\". "},
+      {U".' ", U"._|'. "},
+  });
+  static const ReplacementsInTurn marks({
+      {U".\u201D", U"..\u201D"},
+      {U".'", U"..'"},
+      {U".)", U"..)"},
+
+      {U" et. al.", U" et. al..|"},
+      {U" et al.", U" et al..|"},
+      {U" al. ", U" al..| "},
+
+      {U"\u2275", U"\u201D"},
+
+      {U"\u20AC\u200C", U""},
+      {U"\u20AC\u0153", U""},
+
+      {U"(e.g. ", U"(e.g..| "},
+      {U"(i.e. ", U"(i.e..| "},
+      {U"... ", U"....| "},
+      {U"(p. ", U"(p..| "},
+      {U", p. ", U", p..| "},
+      {U"(pg. ", U"(pg..| "},
+      {U"para. ", U"para..| "},
+      {U"(n.d.", U"(n/d/"},
+      {U"et. al", U"et..| al"},
+
+      {U"\u061F", U""},
+  });
   MarkAbbreviations(t, scratch);
-
-  // The remaining passes reuse the scratch buffer.
-  auto ReplaceAllIn = [&scratch](Text& text, TextView find, TextView replacement) {
-    ReplaceAllInPlace(text, find, replacement, scratch);
-  };
-  ReplaceAllIn(t, U".\" ", U"._|\". ");
-  ReplaceAllIn(t, U".' ", U"._|'. ");
-
+  afterQuotes.Apply(t);
   MarkInitials(t, scratch);
-
-  ReplaceAllIn(t, U".\u201D", U"..\u201D");
-  ReplaceAllIn(t, U".'", U"..'");
-  ReplaceAllIn(t, U".)", U"..)");
-
-  ReplaceAllIn(t, U" et. al.", U" et. al..|");
-  ReplaceAllIn(t, U" et al.", U" et al..|");
-  ReplaceAllIn(t, U" al. ", U" al..| ");
-
-  ReplaceAllIn(t, U"\u2275", U"\u201D");
-
-  ReplaceAllIn(t, U"\u20AC\u200C", U"");
-  ReplaceAllIn(t, U"\u20AC\u0153", U"");
-
-  ReplaceAllIn(t, U"(e.g. ", U"(e.g..| ");
-  ReplaceAllIn(t, U"(i.e. ", U"(i.e..| ");
-  ReplaceAllIn(t, U"... ", U"....| ");
-  ReplaceAllIn(t, U"(p. ", U"(p..| ");
-  ReplaceAllIn(t, U", p. ", U", p..| ");
-  ReplaceAllIn(t, U"(pg. ", U"(pg..| ");
-  ReplaceAllIn(t, U"para. ", U"para..| ");
-  ReplaceAllIn(t, U"(n.d.", U"(n/d/");
-  ReplaceAllIn(t, U"et. al", U"et..| al");
-
-  ReplaceAllIn(t, U"\u061F", U"");
+  marks.Apply(t);
 }
 
 }  // namespace
