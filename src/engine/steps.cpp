@@ -122,14 +122,27 @@ bool ParentheticalCitationGate(TextView text) {
   return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
 }
 
+namespace {
+
+// One piece of a rebuilt paragraph: left out when five characters or fewer,
+// otherwise without one final period of its own and closed by ". ".
+void AddRebuiltPiece(Text& out, Text& piece) {
+  if (Len(piece) <= 5) return;
+  TrailingPeriodStrip(piece);
+  out += piece;
+  out += U". ";
+}
+
+}  // namespace
+
 Text RebuiltParagraph(std::vector<Text> pieces) {
   Text rebuilt;
-  for (Text& piece : pieces) {
-    if (Len(piece) <= 5) continue;
-    TrailingPeriodStrip(piece);
-    rebuilt += piece + U". ";
-  }
+  for (Text& piece : pieces) AddRebuiltPiece(rebuilt, piece);
   return rebuilt;
+}
+
+void AddRebuiltParagraph(Text& out, TextView paragraph) {
+  for (Text& piece : EachPiece(paragraph)) AddRebuiltPiece(out, piece);
 }
 
 Text SentenceOpenedAt(TextView text, std::int64_t p) {

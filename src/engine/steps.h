@@ -132,6 +132,8 @@ bool ParentheticalCitationGate(TextView text);
 // fewer dropped, every other piece without one final period of its own and
 // closed by ". ".
 Text RebuiltParagraph(std::vector<Text> pieces);
+// The same for the pieces of a paragraph, added to out as they are read.
+void AddRebuiltParagraph(Text& out, TextView paragraph);
 
 // The sentence that opens two characters after the position p (1-based) of
 // the ". " before it: from its first character through the period and blank

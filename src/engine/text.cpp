@@ -245,11 +245,11 @@ Text ReplaceB(TextView source, TextView find, TextView replacement) {
   });
 }
 
-std::vector<Text> Split(TextView source, TextView delimiter) {
-  std::vector<Text> pieces;
+std::vector<TextView> SplitViews(TextView source, TextView delimiter) {
+  std::vector<TextView> pieces;
   if (source.empty()) return pieces;
   if (delimiter.empty()) {
-    pieces.emplace_back(source);
+    pieces.push_back(source);
     return pieces;
   }
   const Text f = Folded(delimiter);
@@ -260,10 +260,16 @@ std::vector<Text> Split(TextView source, TextView delimiter) {
   for (;;) {
     const std::size_t hit = plain ? FindExact(source, f, from) : FindCI(source, f, from);
     if (hit == TextView::npos) break;
-    pieces.emplace_back(source.substr(from, hit - from));
+    pieces.push_back(source.substr(from, hit - from));
     from = hit + f.size();
   }
-  pieces.emplace_back(source.substr(from));
+  pieces.push_back(source.substr(from));
+  return pieces;
+}
+
+std::vector<Text> Split(TextView source, TextView delimiter) {
+  std::vector<Text> pieces;
+  for (TextView piece : SplitViews(source, delimiter)) pieces.emplace_back(piece);
   return pieces;
 }
 

@@ -79,6 +79,8 @@ Text ReplaceB(TextView source, TextView find, TextView replacement);
 // Pieces between delimiters, empty pieces kept; an empty source gives no
 // piece. An empty delimiter gives the whole source as one piece.
 std::vector<Text> Split(TextView source, TextView delimiter);
+// The same pieces as views into source, which must outlive them.
+std::vector<TextView> SplitViews(TextView source, TextView delimiter);
 // Pieces joined with the delimiter between them.
 Text Join(const std::vector<Text>& pieces, TextView delimiter);
 

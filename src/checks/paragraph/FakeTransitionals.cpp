@@ -95,37 +95,53 @@ Text ParagraphItems(TextView paragraph) {
 void FakeTransitionals(Engine& e) {
   e.prepareIfEmpty();
   e.setCurrentAlgortihm(U"Fake Transitionals");
-  std::vector<Text> paragraphs = Paragraphs(e.workingtext);
-
-  // Pass 1: paragraphs without a hit are blanked.
-  for (Text& paragraph : paragraphs) {
-    if (!Openings().HoldsAny(paragraph)) paragraph.clear();
-  }
+  // Pass 1 blanks the paragraphs without a hit; the paragraphs are read
+  // from the text as they are needed rather than kept.
+  const auto blankedUnlessHit = [](const Text& paragraph) {
+    return Openings().HoldsAny(paragraph) ? TextView(paragraph) : TextView();
+  };
 
   // Pass 2: paragraphs of three or more pieces are rebuilt from their
   // sentences. When none has that many, the list of pass 1 is kept.
   Text rebuilt;
-  for (const Text& paragraph : paragraphs) {
-    std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() > 2) rebuilt += RebuiltParagraph(std::move(pieces)) + Text(3, kLineEnd);
+  // The rebuilt text is never longer than the paper; a text that outgrows
+  // its room takes twice as much, so it is given its room at once.
+  rebuilt.reserve(e.workingtext.size());
+  for (const Text& paragraph : Paragraphs(e.workingtext)) {
+    const TextView kept = blankedUnlessHit(paragraph);
+    if (!FirstPieces(kept, 2).more) continue;
+    AddRebuiltParagraph(rebuilt, kept);
+    rebuilt.append(3, kLineEnd);
   }
-  if (!rebuilt.empty()) paragraphs = Paragraphs(rebuilt);
 
   // Pass 3: the listing.
   Text body;
   bool reported = false;
-  for (const Text& paragraph : paragraphs) {
-    Text element = paragraph;
+  const auto list = [&body, &reported](TextView element) {
     if (!element.empty()) {
       const Text items = ParagraphItems(element);
       if (!items.empty()) {
         reported = true;
-        element = kBlockOpening + U"\n\n" + element + U"\n\n" + kItemsOpening + U"\n\n" + items + EndOfLine;
+        body.reserve(body.size() + kBlockOpening.size() + element.size() + kItemsOpening.size() + items.size() + 8);
+        body += kBlockOpening + U"\n\n";
+        body += element;
+        body += U"\n\n" + kItemsOpening + U"\n\n";
+        body += items;
+        body += EndOfLine;
+      } else {
+        body += element;
       }
     }
-    body += element + EndOfLine;
+    body += EndOfLine;
+  };
+  if (!rebuilt.empty()) {
+    for (TextView paragraph : SplitViews(rebuilt, EndOfLine)) list(paragraph);
+  } else {
+    for (const Text& paragraph : Paragraphs(e.workingtext)) list(blankedUnlessHit(paragraph));
   }
-  Deliver(e, IssueHeader(U"Fake Transitionals"), U"\n\n", reported ? body : Text());
+  rebuilt = Text();  // the listing no longer reads it
+  if (!reported) body.clear();
+  Deliver(e, IssueHeader(U"Fake Transitionals"), U"\n\n", body);
 }
 
 }  // namespace penrook

@@ -41,10 +41,12 @@ void ChoppySentences(Engine& e) {
   Text list;
   std::int64_t n = 1;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
-    std::vector<Text> pieces = Pieces(paragraph);
     // Neither the first sentence nor the last three pieces are read.
-    for (std::size_t j = 1; j + 3 < pieces.size(); ++j) {
-      Text& piece = pieces[j];
+    const std::size_t pieces = paragraph.empty() ? 0 : static_cast<std::size_t>(CountOf(paragraph, U". ")) + 1;
+    std::size_t j = 0;
+    for (Text& piece : EachPiece(paragraph)) {
+      if (j++ == 0) continue;
+      if (j + 2 >= pieces) break;
       if (Len(piece) <= 5) continue;
       TrailingPeriodStrip(piece);
       if (BlankSeparatedCount(piece) >= kMostElements || Markers().HoldsAny(piece)) continue;
@@ -53,7 +55,11 @@ void ChoppySentences(Engine& e) {
     }
   }
 
-  Text body = n - 1 >= kFewestListed ? list + EndOfLine : Text();
+  Text body;
+  if (n - 1 >= kFewestListed) {
+    list += EndOfLine;
+    body = std::move(list);
+  }
   body = CollapseLineEndRuns(ProtectedPeriodRestore(std::move(body)));
   Deliver(e, IssueHeader(U"Choppy Sentences"), EndOfLine + EndOfLine, body);
 }

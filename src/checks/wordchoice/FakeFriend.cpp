@@ -189,7 +189,7 @@ void FakeFriend(Engine& e) {
   });
 
   body = CollapseLineEndRuns(UnprotectPhrases(ProtectedPeriodRestore(std::move(body))));
-  DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd) + body);
+  DeliverParagraphReport(e, U"Fake Friends Issues", body, Text(5, kLineEnd));
   // The later checks quote the paper's own phrases, not their protected forms.
   e.workingtext = UnprotectPhrases(std::move(e.workingtext));
 }

@@ -30,7 +30,7 @@ void InclusiveTermsWithList(Engine& e, const Text& inclusiveTermText) {
 
   body = CollapseLineEndRuns(ProtectedPeriodRestore(std::move(body)));
   const Text fiveLineEnds(5, kLineEnd);
-  DeliverParagraphReport(e, U"Inclusive Terms", body, fiveLineEnds + body + fiveLineEnds + kClosingLine);
+  DeliverParagraphReport(e, U"Inclusive Terms", body, fiveLineEnds, fiveLineEnds + kClosingLine);
 }
 
 void InclusiveTerms(Engine& e) { InclusiveTermsWithList(e, inclusiveTxt()); }

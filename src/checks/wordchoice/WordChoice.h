@@ -37,10 +37,12 @@ void WordChoiceScan(Engine& e, const WordChoiceScanSettings& settings);
 using ReportEntry = std::function<Text(std::int64_t n, const Text& piece, std::size_t needle)>;
 Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const ReportEntry& entry);
 
-// Delivery of a paragraph report: in single-check mode the pane gets paneText
-// (shown through the display form) or, for an empty body, the no-findings
-// message; in full-run mode a non-empty body becomes one issue entry.
-void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, Text paneText);
+// Delivery of a paragraph report: in single-check mode the pane gets
+// paneHead + body + paneTail (shown through the display form) or, for an
+// empty body, the no-findings message; in full-run mode a non-empty body
+// becomes one issue entry.
+void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, TextView paneHead,
+                            TextView paneTail = U"");
 
 // The two checks that read a word list, with the list's text given: ThisIssue
 // and InclusiveTerms call them with the lists of the resources folder.

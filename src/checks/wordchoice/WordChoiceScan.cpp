@@ -45,11 +45,21 @@ void WordChoiceScan(Engine& e, const WordChoiceScanSettings& s) {
 
 namespace {
 
-// The report of one paragraph: two line ends, "The Paragraph", two line ends,
-// the paragraph, three line ends, its entries, one line end.
-Text ParagraphReportBlock(TextView paragraph, TextView entries) {
-  return kTwoLineEnds + U"The Paragraph" + kTwoLineEnds + Text(paragraph) + kTwoLineEnds + EndOfLine +
-         Text(entries) + EndOfLine;
+// The report of one paragraph, added to body: two line ends, "The
+// Paragraph", two line ends, the paragraph, three line ends, its entries, one
+// line end. The room is taken at once: a paper-sized body that outgrew it
+// would take twice as much.
+void AddParagraphReportBlock(Text& body, TextView paragraph, TextView entries) {
+  const TextView title = U"The Paragraph";
+  body.reserve(body.size() + title.size() + paragraph.size() + entries.size() + 8);
+  body += kTwoLineEnds;
+  body += title;
+  body += kTwoLineEnds;
+  body += paragraph;
+  body += kTwoLineEnds;
+  body += EndOfLine;
+  body += entries;
+  body += EndOfLine;
 }
 
 }  // namespace
@@ -79,14 +89,18 @@ Text ParagraphReport(const Text& text, const std::vector<Text>& needles, const R
         entries += entry(n, piece, i);
       }
     }
-    body += ParagraphReportBlock(element, entries);
+    AddParagraphReportBlock(body, element, entries);
   }
   return body;
 }
 
-void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, Text paneText) {
+void DeliverParagraphReport(Engine& e, TextView heading, const Text& body, TextView paneHead, TextView paneTail) {
   if (e.singleMethodCalled && !body.empty()) {
-    DeliverToPane(e, std::move(paneText), true);
+    Text pane(paneHead);
+    pane.reserve(paneHead.size() + body.size() + paneTail.size());
+    pane += body;
+    pane += paneTail;
+    DeliverToPane(e, std::move(pane), true);
     e.singleMethodCalled = false;
     return;
   }
