@@ -17,7 +17,7 @@ void SplitRange::iterator::Load() {
 
 SplitRange::operator std::vector<Text>() const { return Split(text_, delimiter_); }
 
-ParagraphRange Paragraphs(TextView text) { return SplitRange(text, EndOfLine); }
+SplitRange Paragraphs(TextView text) { return SplitRange(text, EndOfLine); }
 
 SplitRange EachPiece(TextView paragraph) { return SplitRange(paragraph, U". "); }
 
@@ -107,9 +107,9 @@ Text CollapseLineEndRuns(TextView text) {
   return out;
 }
 
-Text ProtectedPeriodRestore(TextView findings) { return ReplaceAll(findings, U"..| ", U". "); }
+Text ProtectedPeriodRestore(TextView findings) { return ProtectedPeriodRestore(Text(findings)); }
 
-Text MarkRemoval(TextView findings) { return ReplaceAll(findings, U"~", U""); }
+Text MarkRemoval(TextView findings) { return MarkRemoval(Text(findings)); }
 
 std::int64_t PeriodPieceCount(TextView paragraph) {
   return static_cast<std::int64_t>(std::count(paragraph.begin(), paragraph.end(), U'.')) + 1;
@@ -122,27 +122,13 @@ bool ParentheticalCitationGate(TextView text) {
   return BlankSeparatedCount(text) >= kMinimumElements && InStr(1, text, U"[1]") == 0 && InStr(1, text, U"(") != 0;
 }
 
-namespace {
-
-// One piece of a rebuilt paragraph: left out when five characters or fewer,
-// otherwise without one final period of its own and closed by ". ".
-void AddRebuiltPiece(Text& out, Text& piece) {
-  if (Len(piece) <= 5) return;
-  TrailingPeriodStrip(piece);
-  out += piece;
-  out += U". ";
-}
-
-}  // namespace
-
-Text RebuiltParagraph(std::vector<Text> pieces) {
-  Text rebuilt;
-  for (Text& piece : pieces) AddRebuiltPiece(rebuilt, piece);
-  return rebuilt;
-}
-
 void AddRebuiltParagraph(Text& out, TextView paragraph) {
-  for (Text& piece : EachPiece(paragraph)) AddRebuiltPiece(out, piece);
+  for (Text& piece : EachPiece(paragraph)) {
+    if (Len(piece) <= 5) continue;
+    TrailingPeriodStrip(piece);
+    out += piece;
+    out += U". ";
+  }
 }
 
 Text SentenceOpenedAt(TextView text, std::int64_t p) {

@@ -61,11 +61,10 @@ class SplitRange {
 
 // The paragraph array: workingtext split on one line end, so an empty element
 // lies between two paragraphs.
-using ParagraphRange = SplitRange;
-ParagraphRange Paragraphs(TextView text);
+SplitRange Paragraphs(TextView text);
 // A text that is gone before its paragraphs are read cannot be given.
 template <std::same_as<Text> T>
-ParagraphRange Paragraphs(T&& text) = delete;
+SplitRange Paragraphs(T&& text) = delete;
 // The sentence pieces of a paragraph: split on ". ".
 std::vector<Text> Pieces(TextView paragraph);
 // The same, read one at a time.
@@ -128,11 +127,9 @@ std::int64_t BlankSeparatedCount(TextView text);
 // included; a line end separates nothing), holds no "[1]" and holds a "(".
 bool ParentheticalCitationGate(TextView text);
 
-// A paragraph rebuilt from its sentence pieces: pieces of five characters or
-// fewer dropped, every other piece without one final period of its own and
-// closed by ". ".
-Text RebuiltParagraph(std::vector<Text> pieces);
-// The same for the pieces of a paragraph, added to out as they are read.
+// A paragraph rebuilt from its sentence pieces, added to out: pieces of five
+// characters or fewer dropped, every other piece without one final period of
+// its own and closed by ". ".
 void AddRebuiltParagraph(Text& out, TextView paragraph);
 
 // The sentence that opens two characters after the position p (1-based) of

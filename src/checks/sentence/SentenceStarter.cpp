@@ -103,9 +103,9 @@ void SentenceStarter(Engine& e) {
   bool listed = false;
   for (const Text& paragraph : Paragraphs(e.workingtext)) {
     if (!Openings().HoldsAny(paragraph)) continue;
-    std::vector<Text> pieces = Pieces(paragraph);
-    if (pieces.size() < 3) continue;
-    const Text line = RebuiltParagraph(std::move(pieces));
+    if (!FirstPieces(paragraph, 2).more) continue;
+    Text line;
+    AddRebuiltParagraph(line, paragraph);
     const Text items = StarterItems(line, e.Explanationboolean);
     if (items.empty()) {
       body += line;

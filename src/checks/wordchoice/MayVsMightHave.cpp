@@ -9,7 +9,7 @@ namespace penrook {
 
 void MayVsMightHave(Engine& e) {
   WordChoiceScan(e, {.title = U"May Vs Might Have",
-                     .prepare = [](Text& text) { text = ReplaceAllB(text, U" might have ", U" ~might have~ "); },
+                     .prepare = [](Text& text) { text = ReplaceAllB(std::move(text), U" might have ", U" ~might have~ "); },
                      // " might " as InStr finds it: the find is folded already.
                      .hit = [](TextView piece) { return FindFolded(piece, U" might ", 0) != TextView::npos; },
                      .startText = U" ",
